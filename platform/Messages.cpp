@@ -1,0 +1,94 @@
+#include "Messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+MessageHandler messageHandler;
+BeepHandler beepHandler;
+
+QString title(MsgKind kind)
+{
+    switch (kind) {
+    case MsgKind::Information: return QStringLiteral("Information");
+    case MsgKind::Warning: return QStringLiteral("Warnung");
+    case MsgKind::Error: return QStringLiteral("Fehler");
+    case MsgKind::Confirmation: return QStringLiteral("Bestätigung");
+    }
+    return {};
+}
+
+QMessageBox::Icon icon(MsgKind kind)
+{
+    switch (kind) {
+    case MsgKind::Information: return QMessageBox::Information;
+    case MsgKind::Warning: return QMessageBox::Warning;
+    case MsgKind::Error: return QMessageBox::Critical;
+    case MsgKind::Confirmation: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+bool showBox(const MessageEvent& e)
+{
+    // Texts join their lines with a carriage return alone.
+    QString text = e.Text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QMessageBox box(icon(e.Kind), title(e.Kind), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    if (!e.YesNo) {
+        box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+        box.exec();
+        return false;
+    }
+    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+bool deliver(const MessageEvent& e)
+{
+    MessageHandler handler = messageHandler;  // a handler may replace itself
+    return handler ? handler(e) : showBox(e);
+}
+
+}  // namespace
+
+void ShowMessage(MsgKind kind, const QString& text)
+{
+    deliver(MessageEvent{kind, text, false});
+}
+
+bool AskYesNo(const QString& text, MsgKind kind)
+{
+    return deliver(MessageEvent{kind, text, true});
+}
+
+void Beep()
+{
+    BeepHandler handler = beepHandler;
+    if (handler)
+        handler();
+    else
+        QApplication::beep();
+}
+
+MessageHandler SetMessageHandler(MessageHandler handler)
+{
+    MessageHandler previous = std::move(messageHandler);
+    messageHandler = std::move(handler);
+    return previous;
+}
+
+BeepHandler SetBeepHandler(BeepHandler handler)
+{
+    BeepHandler previous = std::move(beepHandler);
+    beepHandler = std::move(handler);
+    return previous;
+}

@@ -1,0 +1,38 @@
+#include "Pause.h"
+
+#include "PaintBox.h"
+
+#include <QThread>
+#include <cmath>
+
+namespace {
+double pauseScale = 1;
+PauseStats stats;
+}  // namespace
+
+void Pause(int ms)
+{
+    if (ms < 0)
+        ms = 0;
+    ++stats.Count;
+    stats.TotalMs += ms;
+    PaintBox::FlushAll();
+    long wait = std::lround(ms * pauseScale);
+    if (wait > 0)
+        QThread::msleep(wait);
+}
+
+void SetPauseScale(double scale)
+{
+    pauseScale = scale > 0 ? scale : 0;
+}
+
+PauseStats GetPauseStats()
+{
+    return stats;
+}
+
+void ResetPauseStats()
+{
+    stats = PauseStats{};
+}

@@ -1,0 +1,64 @@
+#pragma once
+// State shared by the windows of one program, and the small routines every window uses.
+#include "Canvas.h"
+#include "Color.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// Canvases of the open window's paint boxes.
+extern Canvas* FktCanvas;
+extern Canvas* BezCanvas;
+extern Canvas* TabCanvas;
+extern Canvas* AnzeigeCanvas;
+
+extern int Teil;
+extern int CursorSchritt;
+extern int YMin, YMax;
+extern int X0, Y0;
+extern TColor AktFarbe;
+extern int EinheitX, EinheitY;
+extern int PixelX, PixelY;
+extern int CursorX, CursorY;
+extern std::array<float, 601> XWerte;
+extern std::array<float, 601> YWerte;
+extern std::uint8_t AnzTab;
+extern std::uint8_t EinfZeile;
+extern std::uint8_t AktFkt;
+extern std::uint8_t LinienStaerke;
+extern bool AktFktAktiv;
+extern bool ErsteEingabe;
+extern bool FktAnzeige;
+extern bool GleichungAnzeige;
+extern bool TabAnzeige;
+extern bool OrdnerAnzeige;
+extern bool ArgMarke;
+extern bool FktMarke;
+extern bool Maximiert;
+extern bool EingabeBeendet;
+extern char OrdnerRichtung;  // 'S' = "Arg => Fkt", 'W' = "Fkt => Arg"
+extern float SchriftFaktor;
+extern std::array<TColor, 9> Farben;  // 1..8
+extern int ArgMarkeX, ArgMarkeY;
+extern int FktMarkeX, FktMarkeY;
+
+void GlobalInit();
+void CapsLockAus();
+
+QString NullenVorneWeg(const QString& S);
+QString NullenHintenWeg(const QString& S);
+QString NullNormieren(const QString& S);  // throws EConvertError for a text that is no number
+QString NullVorKomma(const QString& S);
+QString KommaHintenWeg(const QString& S);
+bool HatKomma(const QString& S);
+std::uint8_t Nachkommastellen(const QString& S);
+QString Ersetzen(const QString& Alt, const QString& Neu, const QString& S);
+
+void TextGedreht(Canvas* C, int X, int Y, int Winkel, int Groesse, TColor Farbe,
+                 const QString& Text, const QString& Schrift);
+void TextRechts(Canvas* C, int X, int Y, const QString& Text);
+
+// Animated guide lines; Pause in milliseconds after each dash, 0 draws at once.
+void LinieWaagrecht(Canvas* C, int X1, int X2, int Y, TColor Farbe, char Richtung, std::uint8_t Pause);
+void LinieSenkrecht(Canvas* C, int Y1, int Y2, int X, TColor Farbe, char Richtung, std::uint8_t Pause);

@@ -1,0 +1,36 @@
+#pragma once
+// The point cursor: position, key step and its mark.
+#include "Canvas.h"
+#include "Color.h"
+
+#include <cstdint>
+
+class TCursor {
+public:
+    TCursor(int X, int Y, int Schritt) : X(X), Y(Y), Schritt(Schritt) {}
+
+    int X;        // plot column 0..600
+    int Y;        // plot row
+    int Schritt;  // pixels per key press
+
+    void SetPos(int NX, int NY)
+    {
+        X = NX;
+        Y = NY;
+    }
+    void GetPos(int& AX, int& AY) const
+    {
+        AX = X;
+        AY = Y;
+    }
+    void SetSchritt(int N) { Schritt = N; }
+    std::uint8_t GetSchritt() const { return std::uint8_t(Schritt); }
+
+    // Mark for plot column X and row Y by Art, the position code of the sample:
+    // 'N' a square around the point, 'O' a triangle out of the top edge, 'U' one out of
+    // the bottom edge, anything else nothing. Size by LinienStaerke; leaves a clear brush.
+    void Zeichnen(Canvas* C, int X, int Y, TColor Farbe, char Art) const;
+};
+
+// The cursor of the open window; nullptr while none is open.
+extern TCursor* Cursor;

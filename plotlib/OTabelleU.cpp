@@ -1,0 +1,108 @@
+#include "OTabelleU.h"
+
+#include "GlobalU.h"
+#include "Messages.h"
+#include "OEingabeU.h"
+
+std::array<TTab*, MaxTab + 1> Tab{};
+
+namespace {
+
+// The sample of function Nr in column Spalte, or nullptr when there is none.
+TFktPunkt* Punkt(int Nr, int Spalte)
+{
+    if (Nr < 1 || Nr > MaxFkt || !Fkt[Nr] || Spalte < 0 || Spalte > 600)
+        return nullptr;
+    return &Fkt[Nr]->Punkte[Spalte];
+}
+
+// Number of the row that holds function Nr in column Spalte, 0 when none does.
+int ZeileVon(int Nr, int Spalte)
+{
+    for (int r = 1; r <= AnzTab; ++r)
+        if (Tab[r]->FktNr == Nr && Tab[r]->Spalte == Spalte)
+            return r;
+    return 0;
+}
+
+// The current point may become a new row.
+bool Eintragbar()
+{
+    return AnzTab < MaxTab && Punkt(AktFkt, CursorX) && ZeileVon(AktFkt, CursorX) == 0;
+}
+
+void ZeileSchreiben(int r)
+{
+    TFktPunkt& p = Fkt[AktFkt]->Punkte[CursorX];
+    *Tab[r] = TTab(AktFkt, Fkt[AktFkt]->Farbe, CursorX, XWerte[CursorX], p.Y);
+    p.InTabelle = true;
+}
+
+// Removes row r; the rows below move up one place.
+void ZeileEntfernen(int r)
+{
+    for (int j = r; j < AnzTab; ++j)
+        *Tab[j] = *Tab[j + 1];
+    --AnzTab;
+}
+
+}  // namespace
+
+bool PunktNeu()
+{
+    if (ZeileVon(AktFkt, CursorX) == 0)
+        return true;
+    ShowMessage(MsgKind::Information, QStringLiteral("Der Punkt ist bereits in der Tabelle eingetragen!"));
+    return false;
+}
+
+void TabAnhaengen()
+{
+    if (!Eintragbar())
+        return;
+    ++AnzTab;
+    ZeileSchreiben(AnzTab);
+}
+
+void TabEinfuegen(std::uint8_t Zeile)
+{
+    if (Zeile < 1 || Zeile > AnzTab + 1 || !Eintragbar())
+        return;
+    ++AnzTab;
+    for (int j = AnzTab - 1; j >= Zeile; --j)
+        *Tab[j + 1] = *Tab[j];
+    ZeileSchreiben(Zeile);
+}
+
+void TabPunktLoeschen()
+{
+    TFktPunkt* p = Punkt(AktFkt, CursorX);
+    const int r = ZeileVon(AktFkt, CursorX);
+    if (!p || r == 0)
+        return;
+    p->InTabelle = false;
+    ZeileEntfernen(r);
+}
+
+void TabFktLoeschen(std::uint8_t Nr)
+{
+    int r = 1;
+    while (r <= AnzTab) {
+        if (Tab[r]->FktNr == Nr) {
+            if (TFktPunkt* p = Punkt(Nr, Tab[r]->Spalte))
+                p->InTabelle = false;
+            ZeileEntfernen(r);
+        } else {
+            ++r;
+        }
+    }
+}
+
+void TabLeeren()
+{
+    for (int f = 1; f <= MaxFkt; ++f)
+        if (Fkt[f])
+            for (TFktPunkt& p : Fkt[f]->Punkte)
+                p.InTabelle = false;
+    AnzTab = 0;
+}

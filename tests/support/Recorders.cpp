@@ -1,0 +1,67 @@
+#include "Recorders.h"
+
+#include "Keyboard.h"
+
+#include <QDir>
+
+void InstallTestDefaults()
+{
+    SetMessageHandler([](const MessageEvent&) { return false; });
+    SetBeepHandler([] {});
+    SetCapsLockHook([] {});
+}
+
+MessageRecorder::MessageRecorder()
+{
+    previousMessage_ = SetMessageHandler([this](const MessageEvent& e) {
+        Messages.push_back(e);
+        if (!e.YesNo || Answers.empty())
+            return false;
+        bool a = Answers.front();
+        Answers.pop_front();
+        return a;
+    });
+    previousBeep_ = SetBeepHandler([this] { ++Beeps; });
+}
+
+MessageRecorder::~MessageRecorder()
+{
+    SetMessageHandler(previousMessage_);
+    SetBeepHandler(previousBeep_);
+}
+
+std::vector<QString> MessageRecorder::Texts() const
+{
+    std::vector<QString> t;
+    for (const auto& m : Messages)
+        t.push_back(m.Text);
+    return t;
+}
+
+static CapsLockRecorder* activeCapsRecorder = nullptr;
+
+CapsLockRecorder::CapsLockRecorder()
+{
+    activeCapsRecorder = this;
+    SetCapsLockHook([] {
+        if (activeCapsRecorder)
+            ++activeCapsRecorder->Calls;
+    });
+}
+
+CapsLockRecorder::~CapsLockRecorder()
+{
+    activeCapsRecorder = nullptr;
+    SetCapsLockHook([] {});
+}
+
+QString SaveGrab(const QImage& image, const QString& name)
+{
+    QByteArray dir = qgetenv("KURVIO_GRAB_DIR");
+    if (dir.isEmpty())
+        return {};
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    QString path = QString::fromLocal8Bit(dir) + "/" + name + ".png";
+    image.save(path, "PNG");
+    return path;
+}

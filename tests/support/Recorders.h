@@ -1,0 +1,46 @@
+#pragma once
+// Test helpers: a recorder for messages and beeps with scripted answers, and a
+// recorder for Caps Lock requests.
+#include "Messages.h"
+
+#include <QImage>
+#include <QString>
+#include <deque>
+#include <vector>
+
+// Installed by the test main: an unexpected message fails nothing but is answered
+// "Nein", a beep is ignored, Caps Lock is never touched.
+void InstallTestDefaults();
+
+// While alive, records every message and beep; questions are answered from Answers
+// (front first), "Nein" when it is empty.
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    std::vector<MessageEvent> Messages;
+    std::deque<bool> Answers;
+    int Beeps = 0;
+
+    // The texts of all messages, in order.
+    std::vector<QString> Texts() const;
+    void Clear() { Messages.clear(); Beeps = 0; }
+
+private:
+    MessageHandler previousMessage_;
+    BeepHandler previousBeep_;
+};
+
+// Counts CapsLockOff calls while alive.
+class CapsLockRecorder {
+public:
+    CapsLockRecorder();
+    ~CapsLockRecorder();
+    int Calls = 0;
+};
+
+// Saves an image under $KURVIO_GRAB_DIR (when set) for looking at it; returns the path or "".
+QString SaveGrab(const QImage& image, const QString& name);
