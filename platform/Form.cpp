@@ -1,0 +1,226 @@
+#include "Form.h"
+
+#include "Help.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+QPointer<QWidget> mainForm;
+
+// A radio item answers clicks on its whole cell, as the library's items do.
+class TRadioItem : public QRadioButton {
+public:
+    TRadioItem(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+}  // namespace
+
+void SetMainForm(QWidget* form)
+{
+    mainForm = form;
+}
+
+QWidget* MainForm()
+{
+    return mainForm;
+}
+
+TForm::TForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
+{
+}
+
+void TForm::SetModalResult(int result)
+{
+    modalResult_ = result;
+    if (result != mrNone)
+        done(result);
+}
+
+void TForm::SetClientSize(int width, int height)
+{
+    setFixedSize(width, height);
+}
+
+QPushButton* TForm::CreateButton(TButtonKind kind, const QString& name, int x, int y, int width, int height,
+                                 const QString& caption)
+{
+    auto* b = new QPushButton(this);
+    b->setObjectName(name);
+    b->setGeometry(x, y, width, height);
+    QString text;
+    QStyle::StandardPixmap glyph = QStyle::SP_DialogOkButton;
+    switch (kind) {
+    case TButtonKind::Ok:
+        text = QStringLiteral("OK");
+        glyph = QStyle::SP_DialogOkButton;
+        b->setDefault(true);
+        break;
+    case TButtonKind::Cancel:
+    case TButtonKind::Abort:
+        text = QStringLiteral("Abbrechen");
+        glyph = QStyle::SP_DialogCancelButton;
+        break;
+    case TButtonKind::Help:
+        text = QStringLiteral("&Hilfe");
+        glyph = QStyle::SP_DialogHelpButton;
+        connect(b, &QPushButton::clicked, this, &TForm::ShowHelp);
+        break;
+    }
+    b->setText(caption.isEmpty() ? text : caption);
+    b->setIcon(style()->standardIcon(glyph));
+    return b;
+}
+
+void TForm::SetButtonResult(QAbstractButton* button, int result)
+{
+    connect(button, &QAbstractButton::clicked, this, [this, result] { SetModalResult(result); });
+}
+
+void TForm::ShowHelp()
+{
+    if (HelpContext != 0)
+        ApplicationHelp(HelpContext);
+}
+
+void TForm::done(int result)
+{
+    modalResult_ = result == mrNone ? mrCancel : result;
+    QDialog::done(modalResult_);
+}
+
+void TForm::reject()
+{
+    done(mrCancel);
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous() && !showing_) {
+        showing_ = true;
+        modalResult_ = mrNone;
+        if (CenterOnMainForm && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            QWidget* main = MainForm();
+            QPoint centre;
+            if (main && main != this)
+                centre = main->frameGeometry().center();
+            else if (QScreen* s = screen())
+                centre = s->availableGeometry().center();
+            move(centre.x() - width() / 2, centre.y() - height() / 2);
+        }
+        FormActivate();
+    }
+    QDialog::showEvent(event);
+}
+
+void TForm::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous() && showing_) {
+        showing_ = false;
+        if (modalResult_ == mrNone) {
+            modalResult_ = mrCancel;
+            setResult(mrCancel);
+        }
+        FormDeactivate();
+    }
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        ShowHelp();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+TRadioGroup::TRadioGroup(const QString& name, const QString& caption, const QStringList& items, int columns,
+                         QWidget* parent)
+    : QGroupBox(caption, parent), group_(new QButtonGroup(this)), columns_(columns < 1 ? 1 : columns)
+{
+    setObjectName(name);
+    group_->setExclusive(true);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new TRadioItem(items[i], this);
+        b->setObjectName(name + QStringLiteral("_%1").arg(i));
+        group_->addButton(b, i);
+        buttons_.append(b);
+    }
+    connect(group_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked && !updating_ && OnClick)
+            OnClick();
+    });
+    arrange();
+}
+
+int TRadioGroup::Count() const
+{
+    return int(buttons_.size());
+}
+
+int TRadioGroup::ItemIndex() const
+{
+    return group_->checkedId();
+}
+
+void TRadioGroup::SetItemIndex(int index)
+{
+    updating_ = true;
+    if (index >= 0 && index < Count()) {
+        buttons_[index]->setChecked(true);
+    } else if (QAbstractButton* b = group_->checkedButton()) {
+        group_->setExclusive(false);
+        b->setChecked(false);
+        group_->setExclusive(true);
+    }
+    updating_ = false;
+}
+
+QRadioButton* TRadioGroup::Button(int index) const
+{
+    return index >= 0 && index < Count() ? buttons_[index] : nullptr;
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent* event)
+{
+    QGroupBox::resizeEvent(event);
+    arrange();
+}
+
+void TRadioGroup::changeEvent(QEvent* event)
+{
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        arrange();
+}
+
+// The items fill the box column by column below the caption, as the library lays them out.
+void TRadioGroup::arrange()
+{
+    const int count = Count();
+    if (count == 0)
+        return;
+    const int perColumn = (count + columns_ - 1) / columns_;
+    const int fontHeight = fontMetrics().height();
+    const int buttonWidth = (width() - 10) / columns_;
+    const int free = height() - fontHeight - 5;
+    const int buttonHeight = free / perColumn;
+    const int top = fontHeight + 1 + (free % perColumn) / 2;
+    for (int i = 0; i < count; ++i)
+        buttons_[i]->setGeometry((i / perColumn) * buttonWidth + 8, (i % perColumn) * buttonHeight + top,
+                                 buttonWidth, buttonHeight);
+}

@@ -1,0 +1,111 @@
+#pragma once
+// Dialogs and exercise windows with the classic window library's behaviour:
+// - FormActivate runs once each time the form is shown (not again when it becomes active
+//   after a message box), FormDeactivate once when that showing ends, however it ended;
+// - a modal result: SetModalResult(mrOk) closes the form with mrOk; the title bar's close
+//   box and Esc close it with mrCancel;
+// - Enter presses the default button (the OK kind);
+// - F1 and a button of the help kind show the form's HelpContext in the program's help
+//   file and run no handler of their own;
+// - a fixed client size, centred on the main form when shown.
+// Also the radio group of the library: a group box of radio buttons in columns with an
+// ItemIndex; presetting it from code runs no click handler.
+#include <QDialog>
+#include <QGroupBox>
+#include <QStringList>
+#include <functional>
+
+class QAbstractButton;
+class QButtonGroup;
+class QPushButton;
+class QRadioButton;
+
+enum TModalResult {
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7,
+};
+
+enum class TButtonKind { Ok, Cancel, Abort, Help };
+
+class TForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    // Help context shown by F1 and the help button; 0 = none.
+    int HelpContext = 0;
+    // Centre on the main form (or the screen when there is none) each time it is shown.
+    bool CenterOnMainForm = true;
+
+    // How the current showing ended; mrNone while it is open.
+    int ModalResult() const { return modalResult_; }
+    // Any result but mrNone closes the form with that result.
+    void SetModalResult(int result);
+
+    // Fixed client area, not sizeable.
+    void SetClientSize(int width, int height);
+
+    // A button of one of the library's kinds at (x, y) with the given size: caption and
+    // glyph of its kind unless a caption is given; Ok is the default button, Help shows
+    // the help context. Closing is left to the button's handler; see SetButtonResult.
+    QPushButton* CreateButton(TButtonKind kind, const QString& name, int x, int y, int width, int height,
+                              const QString& caption = {});
+    // A click on the button closes the form with `result` (for buttons without a handler).
+    void SetButtonResult(QAbstractButton* button, int result);
+
+    // Shows the form's help context (F1, help button).
+    void ShowHelp();
+
+    void done(int result) override;
+    void reject() override;
+
+protected:
+    virtual void FormActivate() {}
+    virtual void FormDeactivate() {}
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int modalResult_ = mrNone;
+    bool showing_ = false;
+};
+
+// The program's main form, the start window: dialogs centre on it.
+void SetMainForm(QWidget* form);
+QWidget* MainForm();
+
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    TRadioGroup(const QString& name, const QString& caption, const QStringList& items, int columns,
+                QWidget* parent);
+
+    int Count() const;
+    int ItemIndex() const;
+    // From code: checks the item (-1 none) and runs no OnClick.
+    void SetItemIndex(int index);
+    QRadioButton* Button(int index) const;
+
+    // The learner chose another item (mouse or arrow keys).
+    std::function<void()> OnClick;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void arrange();
+
+    QButtonGroup* group_;
+    QList<QRadioButton*> buttons_;
+    int columns_;
+    bool updating_ = false;
+};

@@ -1,0 +1,84 @@
+#pragma once
+// The start window of every program: striped background, title lettering, a picture,
+// version and author lines, and a main menu whose first item "Beenden" ends the program.
+// Each program gives its texts, colour, picture and further menu items.
+#include "Canvas.h"
+#include "Color.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QSize>
+#include <functional>
+
+class QAction;
+class QDialog;
+class QLabel;
+class QMenuBar;
+
+// What a program shows on its start window.
+struct TStartInhalt {
+    QString Caption;               // window caption
+    int ClientBreite = 1016;       // client area below the menu
+    int ClientHoehe = 716;
+    QString Kennung;               // program tag, size 36, in Farbe
+    QString Reihe;                 // series title, size 24, Farbe and white switched at each '#'
+    QString Titel;                 // program title, size 24, black
+    TColor Farbe = clWhite;
+    QString Bild;                  // resource path of the JPEG picture
+    QString BildName;              // component name of the picture ("imgKurvio2")
+    QString Autor;                 // author line
+    QString BeendenText = QStringLiteral("&Beenden");
+};
+
+// Canvas of the lettering box pntText.
+extern Canvas* TextCanvas;
+
+// The screen size and the window's pixels per inch as the activation reads them; tests
+// replace them.
+extern std::function<QSize(const QWidget*)> BildschirmGroesse;
+extern std::function<double(const QWidget*)> BildschirmDpi;
+
+class TfrmStart : public QMainWindow {
+public:
+    explicit TfrmStart(const TStartInhalt& Inhalt, QWidget* parent = nullptr);
+    ~TfrmStart() override;
+
+    QWidget* pntText = nullptr;
+    QLabel* img = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblAutor = nullptr;
+    QMenuBar* MainMenu = nullptr;
+    QAction* Beenden = nullptr;
+
+    // A menu item right of the present ones.
+    QAction* MenuePunkt(const QString& Name, const QString& Caption, std::function<void()> OnClick);
+    // Hides the start window, shows Fenster modally, shows the start window again.
+    void Oeffnen(QDialog* Fenster);
+
+    void FormActivate();
+    void FormPaint();
+    void BeendenClick();
+
+    // The window's own canvas (client area) and the lettering surface, as last painted.
+    Canvas* GetCanvas() { return &formCanvas_; }
+    const QImage& FormBild() const { return formBild_; }
+    const QImage& TextBild() const { return textBild_; }
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    friend class TStartFlaeche;
+    void createComponents();
+    void anordnen();
+
+    TStartInhalt inhalt_;
+    QImage formBild_;
+    Canvas formCanvas_;
+    QImage textBild_;
+    Canvas textCanvas_;
+    bool zentriert_ = false;
+};
+
+extern TfrmStart* frmStart;

@@ -1,0 +1,113 @@
+// The programs' help files and the help window that shows them.
+#include "Form.h"
+#include "Help.h"
+#include "Recorders.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+QWidget* HilfeFenster()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowTitle().startsWith(QStringLiteral("Hilfe \u2013 ")))
+            return w;
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->isWindow() && w->windowTitle().startsWith(QStringLiteral("Hilfe \u2013 ")))
+            return w;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(HelpFiles, EachProgramHasAPageForEveryContextItsWindowsAskFor)
+{
+    const struct {
+        const char* datei;
+        std::set<int> kontexte;
+    } programme[] = {
+        {"Kurvio1.HLP", {100, 200, 300, 400, 500, 110, 120}},
+        {"Kurvio2.HLP", {100, 200, 300, 400, 500, 600, 120, 130, 230, 330, 420, 430, 510}},
+        {"Kurvio3.HLP", {100, 200, 300, 400, 101, 201, 301, 401, 120}},
+        {"Kurvio4.HLP", {100, 110, 200, 210}},
+        {"Kurvio5.HLP", {100, 101, 102}},
+    };
+    for (const auto& p : programme) {
+        SCOPED_TRACE(p.datei);
+        const QList<HelpPage> seiten = ReadHelpFile(QString::fromLatin1(p.datei));
+        std::set<int> gefunden;
+        for (const HelpPage& s : seiten) {
+            EXPECT_TRUE(gefunden.insert(s.Context).second) << "twice: " << s.Context;
+            EXPECT_FALSE(s.Title.isEmpty()) << s.Context;
+            EXPECT_GT(s.Text.size(), 80) << s.Context;
+        }
+        EXPECT_EQ(gefunden, p.kontexte);
+    }
+}
+
+TEST(HelpFiles, PageBecomesHeadingParagraphsAndList)
+{
+    const HelpPage seite{5, QStringLiteral("Titel <1>"),
+                         QStringLiteral("Erster Absatz,\nüber zwei Zeilen.\n\n- Punkt a\n- Punkt b\nSchluss")};
+    const QString html = HelpPageHtml(seite);
+    EXPECT_TRUE(html.contains(QStringLiteral("Titel &lt;1&gt;</h2>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<p>Erster Absatz, über zwei Zeilen.</p>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<ul><li>Punkt a</li><li>Punkt b</li></ul><p>Schluss</p>")));
+}
+
+TEST(HelpWindow, ShowsThePageOfTheContextBesideTheProgram)
+{
+    MessageRecorder meldungen;
+    Help(QStringLiteral("Kurvio2.HLP"), 120);
+    QApplication::processEvents();
+    QWidget* fenster = HilfeFenster();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_FALSE(fenster->isModal());
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Hilfe \u2013 Kurvio2"));
+    auto* thema = fenster->findChild<QComboBox*>(QStringLiteral("cmbThema"));
+    auto* seite = fenster->findChild<QTextBrowser*>(QStringLiteral("txtSeite"));
+    ASSERT_TRUE(thema && seite);
+    EXPECT_EQ(thema->currentText(), QStringLiteral("Koordinatensystem"));
+    EXPECT_TRUE(seite->toPlainText().contains(QStringLiteral("Argumentwert/Einheitsschritt")));
+    SaveGrab(fenster->grab().toImage(), QStringLiteral("Hilfe"));
+
+    // The same window moves to the next topic asked for.
+    Help(QStringLiteral("Kurvio2.HLP"), 400);
+    EXPECT_EQ(HilfeFenster(), fenster);
+    EXPECT_EQ(thema->currentText(), QStringLiteral("Steigungsdreiecke"));
+    EXPECT_TRUE(meldungen.Messages.empty());
+    fenster->close();
+}
+
+TEST(HelpWindow, BelongsToTheModalDialogThatAskedAndClosesWithIt)
+{
+    TForm dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+    Help(QStringLiteral("Kurvio2.HLP"), 120);
+    QWidget* fenster = HilfeFenster();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(fenster->parentWidget(), &dialog);
+    EXPECT_TRUE(fenster->isWindow());
+    EXPECT_TRUE(fenster->isVisible());
+    dialog.hide();
+    EXPECT_FALSE(fenster->isVisible());
+}
+
+TEST(HelpWindow, MissingFileOrPageIsReported)
+{
+    MessageRecorder meldungen;
+    Help(QStringLiteral("Kurvio2.HLP"), 999);
+    Help(QStringLiteral("Fehlt.HLP"), 100);
+    ASSERT_EQ(meldungen.Messages.size(), 2u);
+    EXPECT_EQ(meldungen.Messages[0].Kind, MsgKind::Error);
+    EXPECT_TRUE(meldungen.Messages[0].Text.contains(QStringLiteral("999")));
+    EXPECT_TRUE(meldungen.Messages[1].Text.contains(QStringLiteral("Fehlt.HLP")));
+}
