@@ -52,6 +52,9 @@ QGroupBox* WahlBox(QWidget* parent, const QString& name, int x, QLabel*& lbl, co
     scr->setRange(1, 100);
     scr->setSingleStep(1);
     scr->setPageStep(10);
+    // A tab stop; the right arrow key raises the value.
+    scr->setFocusPolicy(Qt::StrongFocus);
+    scr->setInvertedControls(false);
     return box;
 }
 

@@ -102,7 +102,14 @@ TEST_F(Koordinaten, FreeStepChosenWithTheScrollBarLabelsTheAxis)
     for (int i = 0; i < 6; ++i)
         Pfeil(Dialog.scrWahlArg);
     EXPECT_EQ(Dialog.lblWahlArg->text(), QStringLiteral("37"));
+    // The keyboard moves it as well.
+    Dialog.scrWahlArg->setFocus();
+    QTest::keyClick(Dialog.scrWahlArg, Qt::Key_Right);
+    QTest::keyClick(Dialog.scrWahlArg, Qt::Key_Left);
     EXPECT_EQ(KoordSys->EinheitX, 37);
+    QTest::keyClick(Dialog.scrWahlArg, Qt::Key_Right);
+    EXPECT_EQ(KoordSys->EinheitX, 38);
+    QTest::keyClick(Dialog.scrWahlArg, Qt::Key_Left);
     Ok();
     EXPECT_FALSE(Dialog.isVisible());
     EXPECT_TRUE(KoordOk);
