@@ -16,6 +16,7 @@ QString title(MsgKind kind)
     case MsgKind::Warning: return QStringLiteral("Warnung");
     case MsgKind::Error: return QStringLiteral("Fehler");
     case MsgKind::Confirmation: return QStringLiteral("Bestätigung");
+    case MsgKind::Plain: return QApplication::applicationDisplayName();
     }
     return {};
 }
@@ -27,6 +28,7 @@ QMessageBox::Icon icon(MsgKind kind)
     case MsgKind::Warning: return QMessageBox::Warning;
     case MsgKind::Error: return QMessageBox::Critical;
     case MsgKind::Confirmation: return QMessageBox::Question;
+    case MsgKind::Plain: return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }
@@ -36,7 +38,7 @@ bool showBox(const MessageEvent& e)
     // Texts join their lines with a carriage return alone.
     QString text = e.Text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    QMessageBox box(icon(e.Kind), title(e.Kind), text, QMessageBox::NoButton,
+    QMessageBox box(icon(e.Kind), e.Title.isEmpty() ? title(e.Kind) : e.Title, text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     if (!e.YesNo) {
@@ -65,9 +67,9 @@ void ShowMessage(MsgKind kind, const QString& text)
     deliver(MessageEvent{kind, text, false});
 }
 
-bool AskYesNo(const QString& text, MsgKind kind)
+bool AskYesNo(const QString& text, MsgKind kind, const QString& title)
 {
-    return deliver(MessageEvent{kind, text, true});
+    return deliver(MessageEvent{kind, text, true, title});
 }
 
 void Beep()

@@ -54,6 +54,7 @@ void PaintBox::runOnPaint()
     const QWidget* under = parentWidget();
     surface_.fill(under ? under->palette().color(under->backgroundRole()) : ToQColor(Color));
     canvas_.Brush = TBrush{Color, BrushStyle::Solid};
+    canvas_.TransparentText = false;
     canvas_.Font = Font;
     if (OnPaint) {
         const bool was = painting_;

@@ -16,10 +16,12 @@ void Pause(int ms)
         ms = 0;
     ++stats.Count;
     stats.TotalMs += ms;
-    PaintBox::FlushAll();
+    // Only a real wait needs the drawing on the screen first.
     long wait = std::lround(ms * pauseScale);
-    if (wait > 0)
+    if (wait > 0) {
+        PaintBox::FlushAll();
         QThread::msleep(wait);
+    }
 }
 
 void SetPauseScale(double scale)

@@ -103,6 +103,10 @@ void TKoordSys::SetUrsprung(char C)
 void TKoordSys::SetRaster(char C) { Raster = C; }
 void TKoordSys::SetEinheitX(int N) { EinheitX = N; }
 void TKoordSys::SetEinheitY(int N) { EinheitY = N; }
+void TKoordSys::SetNameX(QChar C) { NameX = C; }
+void TKoordSys::SetNameY(QChar C) { NameY = C; }
+void TKoordSys::SetMassX(const QString& Text) { MassX = Masstext(Text); }
+void TKoordSys::SetMassY(const QString& Text) { MassY = Masstext(Text); }
 
 void TKoordSys::XWerteBerechnen()
 {

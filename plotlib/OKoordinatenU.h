@@ -42,6 +42,11 @@ public:
     void SetRaster(char C);
     void SetEinheitX(int N);
     void SetEinheitY(int N);
+    // Axis letters and unit texts; a unit text is kept as the constructor keeps it.
+    void SetNameX(QChar C);
+    void SetNameY(QChar C);
+    void SetMassX(const QString& Text);
+    void SetMassY(const QString& Text);
 
     void XWerteBerechnen();
     void YWerteBerechnen();

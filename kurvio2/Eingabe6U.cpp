@@ -1,0 +1,144 @@
+#include "Eingabe6U.h"
+
+#include "Canvas.h"
+#include "EingabeBasisU.h"
+#include "GlobalU.h"
+#include "OEingabeU.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+
+TfrmEingabe6* frmEingabe6 = nullptr;
+
+TfrmEingabe6::TfrmEingabe6(QWidget* parent) : TForm(parent)
+{
+    createComponents();
+    grpFarben->OnClick = [this] { grpFarbenClick(); };
+    grpLinien->OnClick = [this] { grpLinienClick(); };
+    pnlFarbeF1->installEventFilter(this);
+    connect(btnOk, &QPushButton::clicked, this, &TfrmEingabe6::btnOkClick);
+    connect(btnAbbrechen, &QPushButton::clicked, this, &TfrmEingabe6::btnAbbrechenClick);
+}
+
+void TfrmEingabe6::createComponents()
+{
+    setObjectName(QStringLiteral("frmEingabe6"));
+    setWindowTitle(QStringLiteral("Einstellungen"));
+    SetClientSize(503, 190);
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setPixelSize(13);
+    setFont(schrift);
+    HelpContext = 120;
+
+    pnlF1 = new QFrame(this);
+    pnlF1->setObjectName(QStringLiteral("pnlF1"));
+    pnlF1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pnlF1->setGeometry(8, 16, 153, 41);
+
+    pnlFarbeF1 = new QLabel(pnlF1);
+    pnlFarbeF1->setObjectName(QStringLiteral("pnlFarbeF1"));
+    pnlFarbeF1->setGeometry(12, 10, 20, 20);
+    pnlFarbeF1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlFarbeF1->setAutoFillBackground(true);
+
+    imgF1 = new QLabel(pnlF1);
+    imgF1->setObjectName(QStringLiteral("imgF1"));
+    imgF1->setGeometry(45, 9, 100, 21);
+
+    grpFarben = new TRadioGroup(QStringLiteral("grpFarben"), QStringLiteral(" Farben "),
+                                {QStringLiteral("Standard"), QStringLiteral("Schwarz"), QStringLiteral("Wählbar")}, 1,
+                                this);
+    grpFarben->setGeometry(176, 8, 155, 120);
+    grpFarben->SetItemIndex(0);
+    grpLinien = new TRadioGroup(QStringLiteral("grpLinien"), QStringLiteral(" Linien "),
+                                {QStringLiteral("Dünn"), QStringLiteral("Mittel"), QStringLiteral("Dick")}, 1, this);
+    grpLinien->setGeometry(340, 8, 155, 120);
+    grpLinien->SetItemIndex(0);
+
+    btnHilfe = CreateButton(TButtonKind::Help, QStringLiteral("btnHilfe"), 8, 144, 153, 36);
+    btnAbbrechen = CreateButton(TButtonKind::Abort, QStringLiteral("btnAbbrechen"), 176, 144, 155, 36);
+    btnOk = CreateButton(TButtonKind::Ok, QStringLiteral("btnOk"), 340, 144, 155, 36);
+}
+
+void TfrmEingabe6::FormActivate()
+{
+    farbeSetzen(Fkt[1] ? Fkt[1]->Farbe : clBlack);
+    btnOk->setFocus();
+}
+
+void TfrmEingabe6::farbeSetzen(TColor c)
+{
+    farbe_ = c;
+    if (Fkt[1])
+        Fkt[1]->Farbe = c;
+    QPalette pal = pnlFarbeF1->palette();
+    pal.setColor(QPalette::Window, ToQColor(c));
+    pnlFarbeF1->setPalette(pal);
+    LinienMusterZeichnen();
+}
+
+void TfrmEingabe6::LinienMusterZeichnen()
+{
+    const int w = imgF1->width();
+    const int h = imgF1->height();
+    QImage bild(w, h, QImage::Format_RGB32);
+    Canvas C(&bild);
+    C.Brush = TBrush{FromQColor(imgF1->palette().color(QPalette::Window)), BrushStyle::Solid};
+    C.FillRect(0, 0, w, h);
+    C.Pen.Color = farbe_;
+    C.Pen.Width = LinienStaerke;
+    C.MoveTo(1, h / 2);
+    C.LineTo(79, h / 2);
+    imgF1->setPixmap(QPixmap::fromImage(bild));
+}
+
+void TfrmEingabe6::grpFarbenClick()
+{
+    switch (grpFarben->ItemIndex()) {
+    case 0: farbeSetzen(Farben[1]); break;
+    case 1: farbeSetzen(clBlack); break;
+    default: break;  // "Wählbar" keeps the colour until the square is clicked
+    }
+}
+
+void TfrmEingabe6::pnlFarbeF1Click()
+{
+    if (grpFarben->ItemIndex() != 2)
+        return;
+    TColor c = farbe_;
+    if (FarbDialog(this, c))
+        farbeSetzen(c);
+}
+
+void TfrmEingabe6::grpLinienClick()
+{
+    LinienStaerke = std::uint8_t(grpLinien->ItemIndex() + 1);
+    LinienMusterZeichnen();
+    update();
+}
+
+void TfrmEingabe6::btnOkClick()
+{
+    if (Fkt[1])
+        Fkt[1]->Farbe = farbe_;
+    SetModalResult(mrOk);
+}
+
+void TfrmEingabe6::btnAbbrechenClick()
+{
+    SetModalResult(mrAbort);
+}
+
+bool TfrmEingabe6::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pnlFarbeF1 && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        pnlFarbeF1Click();
+        return true;
+    }
+    return TForm::eventFilter(watched, event);
+}

@@ -1,0 +1,682 @@
+#include "EingabeBasisU.h"
+
+#include "FontU.h"
+#include "GlobalU.h"
+#include "Messages.h"
+#include "Numbers.h"
+#include "OEingabeU.h"
+#include "OKoordinatenU.h"
+#include "PaintBox.h"
+#include "Text.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalBlocker>
+
+namespace {
+
+const QString Dash = QString(QChar(EnDash));
+
+bool istZiffer(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+FarbDialogHook farbDialogHook;
+
+// Geometry of the layout.
+constexpr int ClientHoehe = 458;
+constexpr int ZeileOben = 72;      // top of row 1
+constexpr int ZeileAbstand = 48;
+constexpr int ZeileHoehe = 42;
+constexpr int EditLinks = 157;     // first edit in its row; the rows start at x 8
+constexpr int EditAbstand = 135;   // from the k edit to the d edit
+constexpr int EditBreite = 90;
+constexpr int BereichAbstand = 134;
+
+}  // namespace
+
+// ---- Number edits ----
+
+void ZahlTaste(const QLineEdit* Edit, QChar& Key, bool Reell)
+{
+    if (!Reell)
+        CapsLockAus();
+    const char16_t c = Key.unicode();
+    if (istZiffer(Key) || c == 8 || c == 13)
+        return;
+    if (Reell && c == u',')
+        return;
+    if (Reell && c == u'-') {
+        // Only one minus, and only in front of the number.
+        QString rest = Edit->text();
+        int stelle = Edit->cursorPosition();
+        if (Edit->hasSelectedText()) {
+            stelle = Edit->selectionStart();
+            rest.remove(stelle, Edit->selectedText().size());
+        }
+        const bool frei = stelle == 0 && !rest.contains(QChar(EnDash)) && !rest.contains(u'-');
+        Key = frei ? QChar(EnDash) : QChar(0);
+        return;
+    }
+    Key = QChar(0);
+    CapsLockAus();
+    Beep();
+}
+
+bool ZahlGueltig(const QString& Text, bool Reell)
+{
+    qsizetype i = 0;
+    if (Reell && !Text.isEmpty() && (Text[0] == QChar(EnDash) || Text[0] == u'-'))
+        i = 1;
+    int ziffern = 0;
+    int kommas = 0;
+    for (; i < Text.size(); ++i) {
+        if (istZiffer(Text[i]))
+            ++ziffern;
+        else if (Reell && Text[i] == u',' && kommas == 0)
+            ++kommas;
+        else
+            return false;
+    }
+    if (ziffern == 0)
+        return false;
+    try {
+        // Too many digits for a number at all.
+        StrToFloat(Ersetzen(Dash, QStringLiteral("-"), Text));
+    } catch (const EConvertError&) {
+        return false;
+    }
+    return true;
+}
+
+QString ZahlNormieren(const QString& Text)
+{
+    QString t = Ersetzen(Dash, QStringLiteral("-"), Text);
+    if (t.isEmpty())
+        return t;
+    t = NullNormieren(t);
+    if (t != QStringLiteral("0")) {
+        t = NullenVorneWeg(t);
+        if (HatKomma(t)) {
+            t = NullVorKomma(t);
+            t = NullenHintenWeg(t);
+        }
+    }
+    return Ersetzen(QStringLiteral("-"), Dash, t);
+}
+
+float ZahlWert(const QString& Text)
+{
+    if (Text.isEmpty())
+        return 0;
+    return float(StrToFloat(Ersetzen(Dash, QStringLiteral("-"), Text)));
+}
+
+void LinienMuster(QLabel* Bild, TColor Farbe, int Staerke)
+{
+    const int w = Bild->width();
+    const int h = Bild->height();
+    QImage bild(w, h, QImage::Format_RGB32);
+    Canvas c(&bild);
+    c.Brush = TBrush{FromQColor(Bild->palette().color(QPalette::Window)), BrushStyle::Solid};
+    c.FillRect(0, 0, w, h);
+    c.Pen.Color = Farbe;
+    c.Pen.Width = Staerke;
+    c.MoveTo(0, h / 2);
+    c.LineTo(w, h / 2);
+    Bild->setPixmap(QPixmap::fromImage(bild));
+}
+
+FarbDialogHook SetFarbDialogHook(FarbDialogHook Hook)
+{
+    FarbDialogHook alt = std::move(farbDialogHook);
+    farbDialogHook = std::move(Hook);
+    return alt;
+}
+
+bool FarbDialog(QWidget* Parent, TColor& Farbe)
+{
+    if (farbDialogHook)
+        return farbDialogHook(Farbe);
+    const QColor gewaehlt = QColorDialog::getColor(ToQColor(Farbe), Parent, QStringLiteral("Farbe"));
+    if (!gewaehlt.isValid())
+        return false;
+    Farbe = FromQColor(gewaehlt);
+    return true;
+}
+
+// ---- The input dialog ----
+
+TfrmEingabeBasis::TfrmEingabeBasis(const TEingabeArt& Art, QWidget* parent) : TForm(parent), art_(Art)
+{
+    createComponents();
+
+    pnt->OnPaint = [this] { pntPaint(); };
+    for (int n = 1; n <= AnzZeilen; ++n) {
+        TEingabeZeile& z = Zeile[n];
+        connect(z.chk, &QCheckBox::toggled, this, [this, n] { CheckClick(n); });
+        z.pnlF->installEventFilter(this);
+        for (QLineEdit* e : z.edt) {
+            if (!e)
+                continue;
+            connect(e, &QLineEdit::textChanged, this, [this, n] { Change(n); });
+            e->installEventFilter(this);
+        }
+    }
+    grpFarben->OnClick = [this] { grpFarbenClick(); };
+    grpLinien->OnClick = [this] { grpLinienClick(); };
+    connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
+    connect(btnAbbrechen, &QPushButton::clicked, this, [this] { btnAbbrechenClick(); });
+}
+
+void TfrmEingabeBasis::createComponents()
+{
+    setWindowTitle(art_.Caption);
+    SetClientSize(art_.ClientWidth, ClientHoehe);
+    HelpContext = art_.HelpContext;
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setPixelSize(13);
+    setFont(schrift);
+
+    pnlUeberschrift = new QLabel(art_.Ueberschrift, this);
+    pnlUeberschrift->setObjectName(QStringLiteral("pnlUeberschrift"));
+    pnlUeberschrift->setGeometry(8, 6, art_.ClientWidth - 16, 30);
+    pnlUeberschrift->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pnlUeberschrift->setAlignment(Qt::AlignCenter);
+    QFont titel(QStringLiteral("Arial"));
+    titel.setPixelSize(16);
+    titel.setBold(true);
+    pnlUeberschrift->setFont(titel);
+    QPalette rot = pnlUeberschrift->palette();
+    rot.setColor(QPalette::WindowText, ToQColor(clMaroon));
+    pnlUeberschrift->setPalette(rot);
+
+    pnt = new PaintBox(this);
+    pnt->setObjectName(QStringLiteral("pnt"));
+    pnt->setGeometry(8 + EditLinks, 42, 120 + (art_.Spalten - 1) * BereichAbstand, 25);
+    pnt->Color = FromQColor(palette().color(QPalette::Window));
+
+    const int zeilenBreite = 250 + (art_.Spalten - 1) * 142;
+    QFont zahl(QStringLiteral("Arial"));
+    zahl.setPixelSize(15);
+    zahl.setBold(true);
+    for (int n = 1; n <= AnzZeilen; ++n) {
+        TEingabeZeile& z = Zeile[n];
+        z.pnl = new QFrame(this);
+        z.pnl->setObjectName(QStringLiteral("pnl%1").arg(n));
+        z.pnl->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        z.pnl->setGeometry(8, ZeileOben + (n - 1) * ZeileAbstand, zeilenBreite, ZeileHoehe);
+
+        z.chk = new QCheckBox(z.pnl);
+        z.chk->setObjectName(QStringLiteral("chkF%1").arg(n));
+        z.chk->setGeometry(10, 11, 20, 20);
+        z.chk->setFocusPolicy(Qt::ClickFocus);
+
+        z.pnlF = new QLabel(z.pnl);
+        z.pnlF->setObjectName(QStringLiteral("pnlF%1").arg(n));
+        z.pnlF->setGeometry(36, 8, 25, 25);
+        z.pnlF->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        z.pnlF->setAutoFillBackground(true);
+
+        z.imgF = new QLabel(z.pnl);
+        z.imgF->setObjectName(QStringLiteral("imgF%1").arg(n));
+        z.imgF->setGeometry(70, 8, 73, 25);
+
+        for (int s = 0; s < art_.Spalten; ++s) {
+            auto* e = new QLineEdit(z.pnl);
+            const QString name = art_.Spalten == 1 ? QStringLiteral("edtF%1").arg(n)
+                                                   : QStringLiteral("edtF%1%2").arg(n).arg(s == 0 ? u'A' : u'B');
+            e->setObjectName(name);
+            e->setGeometry(EditLinks + s * EditAbstand, 8, EditBreite, 26);
+            e->setFont(zahl);
+            z.edt[s] = e;
+        }
+    }
+
+    const int rechts = 8 + zeilenBreite + 8;
+    const int breite = art_.ClientWidth - rechts - 8;
+    grpFarben = new TRadioGroup(QStringLiteral("grpFarben"), QStringLiteral(" Farben "),
+                                {QStringLiteral("Standard"), QStringLiteral("Alle schwarz"), QStringLiteral("Wählbar")},
+                                1, this);
+    grpFarben->setGeometry(rechts, ZeileOben - 6, breite, 108);
+    grpFarben->SetItemIndex(0);
+    grpLinien = new TRadioGroup(QStringLiteral("grpLinien"), QStringLiteral(" Linien "),
+                                {QStringLiteral("Dünn"), QStringLiteral("Mittel"), QStringLiteral("Dick")}, 1, this);
+    grpLinien->setGeometry(rechts, ZeileOben + 112, breite, 108);
+    grpLinien->SetItemIndex(0);
+
+    // Buttons on rows 6 to 8. A click leaves the focus where it is: OK checks the number
+    // being typed itself, Abbrechen and help need no check.
+    const int knopfOben = ZeileOben + 5 * ZeileAbstand + 3;
+    btnOk = CreateButton(TButtonKind::Ok, QStringLiteral("btnOk"), rechts, knopfOben, breite, 36, QStringLiteral("&Ok"));
+    btnAbbrechen = CreateButton(TButtonKind::Abort, QStringLiteral("btnAbbrechen"), rechts, knopfOben + ZeileAbstand,
+                                breite, 36);
+    btnHlp = CreateButton(TButtonKind::Help, QStringLiteral("btnHlp"), rechts, knopfOben + 2 * ZeileAbstand, breite, 36);
+    for (QPushButton* b : {btnOk, btnAbbrechen, btnHlp})
+        b->setFocusPolicy(Qt::TabFocus);
+}
+
+void TfrmEingabeBasis::FormActivate()
+{
+    verlassen_.clear();
+    CapsLockAus();
+    if (art_.BeendetBeiAbbrechen)
+        EingabeBeendet = false;
+    altAktFkt_ = AktFkt;
+    altErsteEingabe_ = ErsteEingabe;
+
+    for (int n = 1; n <= AnzZeilen; ++n) {
+        TEingabeZeile& z = Zeile[n];
+        if (ErsteEingabe) {
+            z.chk->setChecked(false);
+            for (QLineEdit* e : z.edt)
+                if (e)
+                    e->clear();
+        }
+        if (zeileLeer(n))
+            z.chk->setChecked(false);
+    }
+    farbenZeigen();
+
+    ErsteEingabe = false;
+    for (int n = 1; n <= AnzZeilen; ++n) {
+        for (int s = 0; s < art_.Spalten; ++s)
+            altText_[n][s] = Zeile[n].edt[s]->text();
+        altCheck_[n] = Zeile[n].chk->isChecked();
+        if (Fkt[n])
+            Fkt[n]->Geaendert = false;
+    }
+    Zeile[1].edt[0]->setFocus();
+    Zeile[1].edt[0]->selectAll();
+}
+
+void TfrmEingabeBasis::pntPaint()
+{
+    Canvas* C = pnt->GetCanvas();
+    for (int s = 0; s < art_.Spalten && s < art_.Bereiche.size(); ++s)
+        FormelZeichnen(C, art_.Bereiche[s], s * BereichAbstand, 5, clBlack, 12, true);
+}
+
+void TfrmEingabeBasis::Change(int n)
+{
+    Zeile[n].chk->setChecked(!zeileLeer(n));
+}
+
+void TfrmEingabeBasis::edtKeyPress(QLineEdit* Edit, QChar& Key)
+{
+    ZahlTaste(Edit, Key, art_.Reell);
+}
+
+bool TfrmEingabeBasis::EditExit(QLineEdit* Edit)
+{
+    const int n = zeileVon(Edit);
+    if (n == 0)
+        return true;
+    pruefen_ = true;
+    const auto ende = qScopeGuard([this] { pruefen_ = false; });
+
+    if (Edit->text() == Dash || Edit->text() == QStringLiteral("-"))
+        Edit->clear();
+    if (zeileLeer(n)) {
+        Zeile[n].chk->setChecked(false);
+        return true;
+    }
+    if (Edit->text().isEmpty())  // the row's other edit holds its number
+        return true;
+    if (!zahlPruefen(Edit))
+        return false;
+
+    Edit->setText(ZahlNormieren(Edit->text()));
+    bool ok = true;
+    const float wert = ZahlWert(Edit->text());
+    if (wert < art_.Min || wert > art_.Max)
+        ok = ablehnen(Edit, MsgKind::Error, QStringLiteral("Die Zahl liegt nicht im Bereich!"));
+    if (art_.DoppeltBeimVerlassen && FktExistiert(n))
+        ok = ablehnen(Edit, MsgKind::Error, QStringLiteral("Diese Funktion existiert schon!"));
+    return ok;
+}
+
+void TfrmEingabeBasis::CheckClick(int n)
+{
+    if (ErsteEingabe || !Zeile[n].chk->isChecked())
+        return;
+    if (zeileLeer(n)) {
+        ShowMessage(MsgKind::Warning, QStringLiteral("Es muss eine Zahl eingegeben werden"));
+        Zeile[n].chk->setChecked(false);
+        Zeile[n].edt[0]->setFocus();
+        return;
+    }
+    if (AktFkt == 0)
+        AktFkt = std::uint8_t(n);
+}
+
+void TfrmEingabeBasis::PanelClick(int n)
+{
+    if (grpFarben->ItemIndex() != 2 || !Fkt[n])
+        return;
+    TColor farbe = Fkt[n]->Farbe;
+    if (!FarbDialog(this, farbe))
+        return;
+    Fkt[n]->Farbe = farbe;
+    farbenZeigen();
+}
+
+void TfrmEingabeBasis::grpFarbenClick()
+{
+    for (int n = 1; n <= AnzZeilen; ++n) {
+        if (!Fkt[n])
+            continue;
+        if (grpFarben->ItemIndex() == 0)
+            Fkt[n]->Farbe = Farben[n];
+        else if (grpFarben->ItemIndex() == 1)
+            Fkt[n]->Farbe = clBlack;
+    }
+    farbenZeigen();
+}
+
+void TfrmEingabeBasis::grpLinienClick()
+{
+    LinienStaerke = std::uint8_t(grpLinien->ItemIndex() + 1);
+    farbenZeigen();
+    update();
+}
+
+void TfrmEingabeBasis::btnOkClick()
+{
+    // Leave checks not yet run: of an edit just left, and of the edit still being typed in
+    // (OK pressed by Alt+O or a click, which leave the focus where it is).
+    if (!offeneExitsPruefen())
+        return;
+    auto* edit = qobject_cast<QLineEdit*>(focusWidget());
+    if (edit && zeileVon(edit) != 0 && !EditExit(edit))
+        return;
+    // Nothing is applied before every row has passed.
+    if (!eingabenPruefen())
+        return;
+
+    for (int n = 1; n <= AnzZeilen; ++n)
+        if (Zeile[n].chk->isChecked() && Fkt[n])
+            Fkt[n]->Term = TermBilden(n);
+    for (int n = 1; n <= AnzZeilen; ++n)
+        FktInit(n);
+
+    if (AktFkt != 0 && Fkt[AktFkt]) {
+        AktFktAktiv = Fkt[AktFkt]->Aktiv;
+        if (!AktFktAktiv)
+            AktFkt = NaechsteAktiveFkt(AktFkt);
+        EingabeBeendet = true;
+    }
+    SetModalResult(mrOk);
+}
+
+void TfrmEingabeBasis::btnAbbrechenClick()
+{
+    verlassen_.clear();
+    AktFkt = altAktFkt_;
+    ErsteEingabe = altErsteEingabe_;
+    for (int n = 1; n <= AnzZeilen; ++n) {
+        TEingabeZeile& z = Zeile[n];
+        for (int s = 0; s < art_.Spalten; ++s) {
+            const QSignalBlocker still(z.edt[s]);
+            z.edt[s]->setText(altText_[n][s]);
+        }
+        const QSignalBlocker still(z.chk);
+        z.chk->setChecked(altCheck_[n]);
+    }
+    if (art_.BeendetBeiAbbrechen)
+        EingabeBeendet = true;
+    SetModalResult(mrCancel);
+}
+
+void TfrmEingabeBasis::reject()
+{
+    btnAbbrechenClick();
+}
+
+bool TfrmEingabeBasis::FktExistiert(int n) const
+{
+    const QString text = Zeile[n].edt[0]->text();
+    for (int m = 1; m <= AnzZeilen; ++m) {
+        const QString anderer = Zeile[m].edt[0]->text();
+        if (m != n && !anderer.isEmpty() && anderer == text)
+            return true;
+    }
+    return false;
+}
+
+std::uint8_t TfrmEingabeBasis::NaechsteAktiveFkt(std::uint8_t Nr) const
+{
+    for (int i = 1; i < AnzZeilen; ++i) {
+        const int m = (Nr - 1 + i) % AnzZeilen + 1;
+        if (Fkt[m] && Fkt[m]->Aktiv)
+            return std::uint8_t(m);
+    }
+    return 0;
+}
+
+void TfrmEingabeBasis::LinienMusterZeichnen(QLabel* Bild, int n)
+{
+    LinienMuster(Bild, fktFarbe(n), LinienStaerke);
+}
+
+void TfrmEingabeBasis::FktInit(int n)
+{
+    TFkt* f = Fkt[n];
+    if (!f)
+        return;
+    const TEingabeZeile& z = Zeile[n];
+    f->Aktiv = z.chk->isChecked();
+    if (f->Aktiv) {
+        f->K = ZahlWert(z.edt[0]->text());
+        if (art_.Spalten == 2)
+            f->D = ZahlWert(z.edt[1]->text());
+    }
+    bool geaendert = false;
+    for (int s = 0; s < art_.Spalten; ++s)
+        geaendert = geaendert || z.edt[s]->text() != altText_[n][s];
+    f->Geaendert = geaendert;
+}
+
+QString TfrmEingabeBasis::TermBilden(int n) const
+{
+    const QString k = Zeile[n].edt[0]->text();
+    QString term;
+    if (!k.isEmpty() && k != QStringLiteral("0"))
+        term = k + QChar(MiddleDot) + nameX();
+    if (art_.Spalten == 2) {
+        const QString d = Zeile[n].edt[1]->text();
+        if (!d.isEmpty() && d != QStringLiteral("0"))
+            term += d.startsWith(QChar(EnDash)) || k.isEmpty() ? d : QStringLiteral("+") + d;
+    }
+    return term.isEmpty() ? QStringLiteral("0") : term;
+}
+
+void TfrmEingabeBasis::keyPressEvent(QKeyEvent* event)
+{
+    // Enter moves on to the next control; on a button it presses the button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !qobject_cast<QPushButton*>(focusWidget())) {
+        focusNextChild();
+        event->accept();
+        return;
+    }
+    TForm::keyPressEvent(event);
+}
+
+bool TfrmEingabeBasis::eventFilter(QObject* watched, QEvent* event)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && zeileVon(edit) != 0) {
+        if (event->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(event);
+            QChar key;
+            switch (k->key()) {
+            case Qt::Key_Backspace:
+                key = QChar(8);
+                break;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                key = QChar(13);
+                break;
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Escape:
+            case Qt::Key_Delete:
+                return false;
+            default:
+                // Keys that type no character (arrows, F-keys, Alt combinations) pass.
+                if (k->text().isEmpty() || (k->modifiers() & Qt::AltModifier))
+                    return false;
+                key = k->text().at(0);
+            }
+            const QChar getippt = key;
+            edtKeyPress(edit, key);
+            if (key == getippt)
+                return false;
+            if (!key.isNull())
+                edit->insert(QString(key));
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut) {
+            // Leaving the edit within the dialog; not when a message box or another window
+            // takes the focus, nor while a leave check puts it back.
+            const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
+            if (!pruefen_ && grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
+                verlassen_.append(edit);
+                QMetaObject::invokeMethod(this, [this] { offeneExitsPruefen(); }, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* m = static_cast<QMouseEvent*>(event);
+        for (int n = 1; n <= AnzZeilen; ++n) {
+            QLabel* panel = Zeile[n].pnlF;
+            if (watched == panel && m->button() == Qt::LeftButton && panel->rect().contains(m->position().toPoint())) {
+                PanelClick(n);
+                return true;
+            }
+        }
+    }
+    return TForm::eventFilter(watched, event);
+}
+
+// Runs the leave checks of the edits left since the last event; stops at the first
+// refusal, which puts the focus back into that edit.
+bool TfrmEingabeBasis::offeneExitsPruefen()
+{
+    while (!verlassen_.isEmpty()) {
+        QPointer<QLineEdit> edit = verlassen_.takeFirst();
+        if (!edit || !isVisible())
+            continue;
+        if (!EditExit(edit)) {
+            verlassen_.clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Before anything is applied: every number of a checked row is a number and lies in the
+// range, and no function is given twice.
+bool TfrmEingabeBasis::eingabenPruefen()
+{
+    for (int n = 1; n <= AnzZeilen; ++n) {
+        const TEingabeZeile& z = Zeile[n];
+        if (!z.chk->isChecked())
+            continue;
+        for (int s = 0; s < art_.Spalten; ++s) {
+            QLineEdit* e = z.edt[s];
+            if (e->text().isEmpty())
+                continue;
+            if (!zahlPruefen(e))
+                return false;
+            const float wert = ZahlWert(e->text());
+            if (wert < art_.Min || wert > art_.Max)
+                return ablehnen(e, MsgKind::Error, QStringLiteral("Die Zahl liegt nicht im Bereich!"));
+        }
+        if (art_.DoppeltBeimVerlassen && FktExistiert(n))
+            return ablehnen(z.edt[0], MsgKind::Error, QStringLiteral("Diese Funktion existiert schon!"));
+    }
+    if (!art_.DoppeltBeimVerlassen) {
+        for (int n = 2; n <= AnzZeilen; ++n) {
+            if (!Zeile[n].chk->isChecked())
+                continue;
+            const QString term = TermBilden(n);
+            for (int m = 1; m < n; ++m) {
+                if (Zeile[m].chk->isChecked() && TermBilden(m) == term) {
+                    QLineEdit* e = Zeile[n].edt[0]->text().isEmpty() ? Zeile[n].edt[1] : Zeile[n].edt[0];
+                    return ablehnen(e, MsgKind::Error, QStringLiteral("Diese Funktion existiert schon!"));
+                }
+            }
+        }
+    }
+    return true;
+}
+
+bool TfrmEingabeBasis::zahlPruefen(QLineEdit* Edit)
+{
+    if (ZahlGueltig(Edit->text(), art_.Reell))
+        return true;
+    return ablehnen(Edit, MsgKind::Information, QStringLiteral("Die eingegebene Zahl ist ungültig!"));
+}
+
+// Shows the message and puts the focus back into the edit, its text selected.
+bool TfrmEingabeBasis::ablehnen(QLineEdit* Edit, MsgKind Kind, const QString& Text)
+{
+    ShowMessage(Kind, Text);
+    const bool war = pruefen_;
+    pruefen_ = true;
+    Edit->setFocus();
+    Edit->selectAll();
+    pruefen_ = war;
+    return false;
+}
+
+int TfrmEingabeBasis::zeileVon(const QLineEdit* Edit) const
+{
+    for (int n = 1; n <= AnzZeilen; ++n)
+        for (QLineEdit* e : Zeile[n].edt)
+            if (e && e == Edit)
+                return n;
+    return 0;
+}
+
+bool TfrmEingabeBasis::zeileLeer(int n) const
+{
+    for (QLineEdit* e : Zeile[n].edt)
+        if (e && !e->text().isEmpty())
+            return false;
+    return true;
+}
+
+QString TfrmEingabeBasis::nameX() const
+{
+    return KoordSys ? QString(KoordSys->NameX) : QStringLiteral("x");
+}
+
+TColor TfrmEingabeBasis::fktFarbe(int n) const
+{
+    return Fkt[n] ? Fkt[n]->Farbe : Farben[n];
+}
+
+// Colour panels and line samples show the functions' colours and the line width.
+void TfrmEingabeBasis::farbenZeigen()
+{
+    for (int n = 1; n <= AnzZeilen; ++n) {
+        QLabel* panel = Zeile[n].pnlF;
+        QPalette p = panel->palette();
+        p.setColor(QPalette::Window, ToQColor(fktFarbe(n)));
+        panel->setPalette(p);
+        LinienMusterZeichnen(Zeile[n].imgF, n);
+    }
+}
