@@ -56,16 +56,6 @@ void DialogeAnlegen()
         frmEingabe2 = new TfrmEingabe2;
 }
 
-// Runs `f` on the next modal dialog as soon as it is shown.
-void ImDialog(std::function<void(QWidget*)> f)
-{
-    QTimer::singleShot(0, [f] {
-        QWidget* d = QApplication::activeModalWidget();
-        ASSERT_NE(d, nullptr);
-        f(d);
-    });
-}
-
 class Linear1 : public ::testing::Test {
 protected:
     void SetUp() override

@@ -36,16 +36,6 @@ namespace {
 const QString Dash = QString(QChar(EnDash));
 const QString Nicht = QStringLiteral("\nSteigungsdreieck nicht möglich!");
 
-// Runs `f` on the next modal dialog as soon as it is shown.
-void ImDialog(std::function<void(QWidget*)> f)
-{
-    QTimer::singleShot(0, [f] {
-        QWidget* d = QApplication::activeModalWidget();
-        ASSERT_NE(d, nullptr);
-        f(d);
-    });
-}
-
 class Linear4 : public ::testing::Test {
 protected:
     void SetUp() override

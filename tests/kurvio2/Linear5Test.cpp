@@ -44,16 +44,6 @@ void DialogeAnlegen()
         frmKoordinaten5 = new TfrmKoordinaten5;
 }
 
-// Runs `f` on the next modal dialog as soon as it is shown.
-void ImDialog(std::function<void(QWidget*)> f)
-{
-    QTimer::singleShot(0, [f] {
-        QWidget* d = QApplication::activeModalWidget();
-        ASSERT_NE(d, nullptr);
-        f(d);
-    });
-}
-
 class Linear5 : public ::testing::Test {
 protected:
     void SetUp() override

@@ -33,16 +33,6 @@ namespace {
 
 const QString Dash = QString(QChar(EnDash));
 
-// Runs `f` on the next modal dialog as soon as it is shown.
-void ImDialog(std::function<void(QWidget*)> f)
-{
-    QTimer::singleShot(0, [f] {
-        QWidget* d = QApplication::activeModalWidget();
-        ASSERT_NE(d, nullptr);
-        f(d);
-    });
-}
-
 struct TText {
     int X, Y;
     QString Text, Font;

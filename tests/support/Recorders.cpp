@@ -2,7 +2,10 @@
 
 #include "Keyboard.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTimer>
+#include <gtest/gtest.h>
 
 void InstallTestDefaults()
 {
@@ -64,4 +67,13 @@ QString SaveGrab(const QImage& image, const QString& name)
     QString path = QString::fromLocal8Bit(dir) + "/" + name + ".png";
     image.save(path, "PNG");
     return path;
+}
+
+void ImDialog(std::function<void(QWidget*)> f)
+{
+    QTimer::singleShot(0, [f] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        f(d);
+    });
 }

@@ -4,6 +4,8 @@
 #include "Messages.h"
 
 #include <QImage>
+#include <QWidget>
+#include <functional>
 #include <QString>
 #include <deque>
 #include <vector>
@@ -44,3 +46,7 @@ public:
 
 // Saves an image under $KURVIO_GRAB_DIR (when set) for looking at it; returns the path or "".
 QString SaveGrab(const QImage& image, const QString& name);
+
+// Runs `f` on the next modal dialog as soon as it is shown (call before the command
+// that opens it).
+void ImDialog(std::function<void(QWidget*)> f);
