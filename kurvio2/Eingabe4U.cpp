@@ -41,6 +41,7 @@ QFont Arial(int Pixel, bool Fett)
 TfrmEingabe4::TfrmEingabe4(QWidget* parent) : TForm(parent)
 {
     createComponents();
+    EnterToNextControl = true;
 
     pnt->OnPaint = [this] { pntPaint(); };
     for (QLineEdit* e : {edtF1A, edtF1B})
@@ -278,18 +279,6 @@ bool TfrmEingabe4::ablehnen(QLineEdit* Edit, const QString& Text)
     Edit->selectAll();
     pruefen_ = war;
     return false;
-}
-
-void TfrmEingabe4::keyPressEvent(QKeyEvent* event)
-{
-    // Enter moves on to the next control; on a button it presses the button.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !qobject_cast<QPushButton*>(focusWidget())) {
-        focusNextChild();
-        event->accept();
-        return;
-    }
-    TForm::keyPressEvent(event);
 }
 
 bool TfrmEingabe4::eventFilter(QObject* watched, QEvent* event)

@@ -45,7 +45,6 @@ public:
 
 protected:
     void FormActivate() override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

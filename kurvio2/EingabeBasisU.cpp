@@ -160,6 +160,7 @@ bool FarbDialog(QWidget* Parent, TColor& Farbe)
 TfrmEingabeBasis::TfrmEingabeBasis(const TEingabeArt& Art, QWidget* parent) : TForm(parent), art_(Art)
 {
     createComponents();
+    EnterToNextControl = true;
 
     pnt->OnPaint = [this] { pntPaint(); };
     for (int n = 1; n <= AnzZeilen; ++n) {
@@ -499,18 +500,6 @@ QString TfrmEingabeBasis::TermBilden(int n) const
             term += d.startsWith(QChar(EnDash)) || k.isEmpty() ? d : QStringLiteral("+") + d;
     }
     return term.isEmpty() ? QStringLiteral("0") : term;
-}
-
-void TfrmEingabeBasis::keyPressEvent(QKeyEvent* event)
-{
-    // Enter moves on to the next control; on a button it presses the button.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !qobject_cast<QPushButton*>(focusWidget())) {
-        focusNextChild();
-        event->accept();
-        return;
-    }
-    TForm::keyPressEvent(event);
 }
 
 bool TfrmEingabeBasis::eventFilter(QObject* watched, QEvent* event)

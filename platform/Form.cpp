@@ -145,6 +145,12 @@ void TForm::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && EnterToNextControl && !qobject_cast<QPushButton*>(focusWidget())) {
+        focusNextChild();
+        event->accept();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

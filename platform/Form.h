@@ -62,6 +62,10 @@ public:
     // Shows the form's help context (F1, help button).
     void ShowHelp();
 
+    // Enter moves the focus to the next control (on a button it presses the button), as
+    // the input dialogs want; off by default.
+    bool EnterToNextControl = false;
+
     void done(int result) override;
     void reject() override;
 
