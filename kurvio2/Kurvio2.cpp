@@ -21,16 +21,9 @@
 #include "Linear6U.h"
 #include "StartmenueU.h"
 
-#include <QLibraryInfo>
-#include <QTranslator>
-
 int main(int argc, char** argv)
 {
     KurvioApplication Application(argc, argv);
-    // The toolkit's own texts (colour dialog, edit menus) in German.
-    QTranslator qtTexte;
-    if (qtTexte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        Application.installTranslator(&qtTexte);
     SetHelpFile(QStringLiteral("Kurvio2.HLP"));
 
     frmStart = StartfensterErzeugen();

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <new>
 
 namespace {
@@ -40,6 +42,12 @@ KurvioApplication::KurvioApplication(int& argc, char** argv) : QApplication(argc
 {
     setQuitOnLastWindowClosed(false);
     RegisterFonts();
+    // The toolkit's own texts (colour, print and file dialogs, edit menus) in German.
+    auto* texte = new QTranslator(this);
+    if (texte->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(texte);
+    else
+        delete texte;
 }
 
 bool KurvioApplication::notify(QObject* receiver, QEvent* event)
