@@ -285,34 +285,8 @@ bool TfrmEingabe4::eventFilter(QObject* watched, QEvent* event)
 {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (edit && (edit == edtF1A || edit == edtF1B)) {
-        if (event->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(event);
-            QChar key;
-            switch (k->key()) {
-            case Qt::Key_Backspace:
-                key = QChar(8);
-                break;
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-            case Qt::Key_Tab:
-            case Qt::Key_Backtab:
-            case Qt::Key_Escape:
-            case Qt::Key_Delete:
-                return false;  // Enter: the dialog moves on
-            default:
-                // Keys that type no character (arrows, F-keys, Alt combinations) pass.
-                if (k->text().isEmpty() || (k->modifiers() & Qt::AltModifier))
-                    return false;
-                key = k->text().at(0);
-            }
-            const QChar getippt = key;
-            edtKeyPress(edit, key);
-            if (key == getippt)
-                return false;
-            if (!key.isNull())
-                edit->insert(QString(key));
-            return true;
-        }
+        if (event->type() == QEvent::KeyPress)
+            return EditKeyPress(edit, static_cast<QKeyEvent*>(event), [this, edit](QChar& Key) { edtKeyPress(edit, Key); });
         if (event->type() == QEvent::FocusOut && !pruefen_) {
             // Leaving the edit within the dialog; not when a message box or another window
             // takes the focus. The check runs once the focus has moved.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -229,4 +230,34 @@ void TRadioGroup::arrange()
     for (int i = 0; i < count; ++i)
         buttons_[i]->setGeometry((i / perColumn) * buttonWidth + 8, (i % perColumn) * buttonHeight + top,
                                  buttonWidth, buttonHeight);
+}
+
+bool EditKeyPress(QLineEdit* edit, QKeyEvent* event, const std::function<void(QChar& Key)>& handler)
+{
+    QChar key;
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        key = QChar(8);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        key = QChar(13);
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Delete:
+        return false;
+    default:
+        if (event->text().isEmpty() || (event->modifiers() & Qt::AltModifier))
+            return false;
+        key = event->text().at(0);
+    }
+    const QChar getippt = key;
+    handler(key);
+    if (key == getippt)
+        return false;
+    if (!key.isNull())
+        edit->insert(QString(key));
+    return true;
 }

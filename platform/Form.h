@@ -16,6 +16,8 @@
 #include <functional>
 
 class QAbstractButton;
+class QKeyEvent;
+class QLineEdit;
 class QButtonGroup;
 class QPushButton;
 class QRadioButton;
@@ -81,6 +83,12 @@ private:
     int modalResult_ = mrNone;
     bool showing_ = false;
 };
+
+// An edit's key-press handler as the classic library runs it: the handler sees the typed
+// character (Backspace as 8, Enter as 13) and may change it or set it to 0 to swallow
+// it. Returns true when the key event was taken (swallowed or replaced); keys that type
+// nothing (arrows, Tab, Esc, Delete, Alt combinations) do not reach the handler.
+bool EditKeyPress(QLineEdit* edit, QKeyEvent* event, const std::function<void(QChar& Key)>& handler);
 
 // The program's main form, the start window: dialogs centre on it.
 void SetMainForm(QWidget* form);
