@@ -183,12 +183,7 @@ void TfrmEingabe4::pnlF1Click()
 
 void TfrmEingabe4::grpFarbenClick()
 {
-    if (!Fkt[1])
-        return;
-    if (grpFarben->ItemIndex() == 0)
-        Fkt[1]->Farbe = Farben[1];
-    else if (grpFarben->ItemIndex() == 1)
-        Fkt[1]->Farbe = clBlack;
+    FarbenWaehlen(grpFarben->ItemIndex(), 1);
     farbeZeigen();
 }
 

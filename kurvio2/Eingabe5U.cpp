@@ -107,14 +107,7 @@ void TfrmEingabe5::pnlFClick(int n)
 
 void TfrmEingabe5::grpFarbenClick()
 {
-    for (int n = 1; n <= 2; ++n) {
-        if (!Fkt[n])
-            continue;
-        if (grpFarben->ItemIndex() == 0)
-            Fkt[n]->Farbe = Farben[n];
-        else if (grpFarben->ItemIndex() == 1)
-            Fkt[n]->Farbe = clBlack;
-    }
+    FarbenWaehlen(grpFarben->ItemIndex(), 2);
     FarbenZeigen();
 }
 

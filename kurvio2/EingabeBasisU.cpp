@@ -155,6 +155,18 @@ bool FarbDialog(QWidget* Parent, TColor& Farbe)
     return true;
 }
 
+void FarbenWaehlen(int Auswahl, int Anzahl)
+{
+    for (int n = 1; n <= Anzahl; ++n) {
+        if (!Fkt[n])
+            continue;
+        if (Auswahl == 0)
+            Fkt[n]->Farbe = Farben[n];
+        else if (Auswahl == 1)
+            Fkt[n]->Farbe = clBlack;
+    }
+}
+
 // ---- The input dialog ----
 
 TfrmEingabeBasis::TfrmEingabeBasis(const TEingabeArt& Art, QWidget* parent) : TForm(parent), art_(Art)
@@ -374,14 +386,7 @@ void TfrmEingabeBasis::PanelClick(int n)
 
 void TfrmEingabeBasis::grpFarbenClick()
 {
-    for (int n = 1; n <= AnzZeilen; ++n) {
-        if (!Fkt[n])
-            continue;
-        if (grpFarben->ItemIndex() == 0)
-            Fkt[n]->Farbe = Farben[n];
-        else if (grpFarben->ItemIndex() == 1)
-            Fkt[n]->Farbe = clBlack;
-    }
+    FarbenWaehlen(grpFarben->ItemIndex(), AnzZeilen);
     farbenZeigen();
 }
 

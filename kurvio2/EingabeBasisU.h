@@ -53,6 +53,10 @@ using FarbDialogHook = std::function<bool(TColor& Farbe)>;
 FarbDialogHook SetFarbDialogHook(FarbDialogHook Hook);
 bool FarbDialog(QWidget* Parent, TColor& Farbe);
 
+// The choice of the colour group for functions 1..Anzahl: 0 "Standard" gives each its
+// standard colour, 1 "Alle schwarz" black, 2 "Wählbar" keeps the colours.
+void FarbenWaehlen(int Auswahl, int Anzahl);
+
 // ---- The input dialog ----
 
 // What one input dialog of this design differs in.
