@@ -917,7 +917,8 @@ void TfrmLinear1::MausBegrenzen()
         MausFreigeben();
         return;
     }
-    const QRect box(pntFkt->mapToGlobal(QPoint(0, 0)), pntFkt->size());
+    // 630 pixels from the box's corner: enough to reach the last plot column.
+    const QRect box(pntFkt->mapToGlobal(QPoint(0, 0)), QSize(630, 630));
     QScreen* s = screen();
     const QPoint p = QCursor::pos(s);
     const QPoint q(std::clamp(p.x(), box.left(), box.right()), std::clamp(p.y(), box.top(), box.bottom()));

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <algorithm>
 
 TfrmLinear4* frmLinear4 = nullptr;
@@ -631,7 +632,9 @@ void TfrmLinear4::Tabelle1Click()
 void TfrmLinear4::Tabelle2Click()
 {
     if (AnzDreiecke >= 1 && frmErklaerung) {
-        const QImage bild = GrabWidget(pntTab);
+        // The client area's pixels from the table box's corner, 346 x 336.
+        const QImage bild =
+            Client->grab(QRect(pntTab->pos(), QSize(346, 336))).toImage().convertToFormat(QImage::Format_RGB32);
         CopyToClipboard(bild);
         frmErklaerung->SetTabellenBild(bild);
         frmErklaerung->exec();

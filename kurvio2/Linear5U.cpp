@@ -55,6 +55,7 @@ void TfrmLinear5::createComponents()
     setObjectName(QStringLiteral("frmLinear5"));
     setWindowTitle(QStringLiteral("Textaufgaben"));
     Bitmap2InZwischenablage = true;
+    Drucken->setText(QStringLiteral("&Drucken"));
 
     // "&Punkte" becomes a submenu of three items.
     Steuerung->removeAction(TfrmLinear1::Punkt);

@@ -98,6 +98,7 @@ bool TfrmEinfuegen::edtZeileKeyPress(QKeyEvent* Key)
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Escape:
+    case Qt::Key_Delete:
         return false;
     default:
         break;

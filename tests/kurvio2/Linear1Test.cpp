@@ -29,6 +29,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
@@ -189,6 +190,51 @@ TEST_F(Linear1, OpeningSetsUpTheModeWithOnlyTheCoordinateSystem)
         EXPECT_EQ(frm->pntFkt->Surface(), bild);
         frm->close();
     }
+}
+
+TEST_F(Linear1, MenuItemsCarryTheirCaptionsAndShortcuts)
+{
+    const struct {
+        QAction* item;
+        const char* caption;
+        const char* shortcut;
+    } items[] = {
+        {frm->menSchliessen, "Schließen", ""},
+        {frm->Zwischenablage1, "&Ganzes Formular", ""},
+        {frm->Zwischenablage2, "&Koordinatensystem", ""},
+        {frm->Bitmap1, "&Ganzes Formular", ""},
+        {frm->Bitmap2, "&Koordinatensystem", ""},
+        {frm->Drucken, "Drucken", ""},
+        {frm->Koordinatensystem, "&Koordinatensystem", ""},
+        {frm->Eingabe, "&Funktionen", ""},
+        {frm->CursorMenu, "&Cursorschritt: Punkt/Einheit", "F2"},
+        {frm->Punkt, "&Punkte: Fixieren/Löschen", "F3"},
+        {frm->FktWechsel, "&Wechsel der Funktionen", "F4"},
+        {frm->Ordner1, "&ein/aus", "F5"},
+        {frm->Ordner2, "&Arg => Fkt/Fkt => Arg", "Shift+F5"},
+        {frm->Funktionen1, "&ein/aus", "F6"},
+        {frm->Funktionen2, "&Gleichung/Term", "Shift+F6"},
+        {frm->Tabelle1, "&ein/aus", "F7"},
+        {frm->Tabelle2, "&anhängen/löschen", "Shift+F7"},
+        {frm->Tabelle3, "ein&fügen/löschen", "Ctrl+F7"},
+        {frm->Hilfe, "&Hilfe", ""},
+    };
+    for (const auto& i : items) {
+        SCOPED_TRACE(i.caption);
+        EXPECT_EQ(i.item->text(), QString::fromUtf8(i.caption));
+        EXPECT_EQ(i.item->shortcut().toString(QKeySequence::PortableText), QString::fromUtf8(i.shortcut));
+    }
+    const struct {
+        QMenu* menu;
+        const char* caption;
+    } menus[] = {
+        {frm->Formular, "F&ormular"},       {frm->Zwischenablage, "&Zwischenablage"},
+        {frm->Bitmap, "&Bitmap (*.JPG)"},   {frm->Steuerung, "&Programmsteuerung"},
+        {frm->Ordner, "&Ordnerlinien"},     {frm->Funktionen, "&Anzeige der Funktionen"},
+        {frm->Tabelle, "&Tabelle"},
+    };
+    for (const auto& m : menus)
+        EXPECT_EQ(m.menu->title(), QString::fromUtf8(m.caption));
 }
 
 TEST_F(Linear1, SamplesAreSinglesWithRowsRoundedHalfToEvenAndRangeCodes)
@@ -731,6 +777,15 @@ TEST_F(Linear1, MouseClickAndDragMoveTheCursorAndKeepTheMouseInTheBox)
     EXPECT_EQ(CursorX, 600);
     EXPECT_TRUE(box.contains(QCursor::pos()));
     EXPECT_EQ(frm->pntFkt->cursor().shape(), Qt::PointingHandCursor);
+    // The mouse is held in the 630 x 630 square at the box's corner.
+    EXPECT_EQ(QCursor::pos() - box.topLeft(), QPoint(629, 300));
+    QCursor::setPos(box.topLeft() + QPoint(-50, 700));
+    QTest::mouseMove(frm->pntFkt, QPoint(-50, 700));
+    EXPECT_EQ(CursorX, 0);
+    EXPECT_EQ(QCursor::pos() - box.topLeft(), QPoint(0, 629));
+    QCursor::setPos(box.topLeft() + QPoint(900, 300));
+    QTest::mouseMove(frm->pntFkt, QPoint(900, 300));
+    EXPECT_EQ(CursorX, 600);
 
     QTest::mouseRelease(frm->pntFkt, Qt::LeftButton, {}, QPoint(639, 300));
     EXPECT_FALSE(frm->Ziehen());

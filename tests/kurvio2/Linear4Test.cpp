@@ -602,8 +602,11 @@ TEST_F(Linear4, DifferencesAndExplanation)
     frmErklaerung->pntErklaerung->GetCanvas()->Log = nullptr;
     SaveGrab(dialogBild, "Linear4-Erklaerung");
 
-    EXPECT_EQ(bild.size(), frm->pntTab->size());
-    EXPECT_EQ(QApplication::clipboard()->image().size(), frm->pntTab->size());
+    // The table box's place in the client area, one column wider than the box.
+    EXPECT_EQ(bild.size(), QSize(346, 336));
+    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(346, 336));
+    EXPECT_EQ(bild.copy(0, 0, frm->pntTab->width(), 336),
+              frm->Client->grab(frm->pntTab->geometry()).toImage().convertToFormat(QImage::Format_RGB32));
     QStringList texte;
     for (const QString& l : log)
         if (l.startsWith(QLatin1String("TextOut(")) && !l.contains(QLatin1String("Symbol")))

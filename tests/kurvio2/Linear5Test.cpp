@@ -17,9 +17,11 @@
 #include "StatusBar.h"
 #include "Text.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -135,6 +137,43 @@ TEST_F(Linear5, OpensWithSeriesOneAndTheCursorAtTheOrigin)
     EXPECT_EQ(frm->lblFktBezeichnung->text(), " Funktionsgleichungen der Geraden ");
     // The cursor square at the origin, in the colour of series 1.
     EXPECT_EQ(Pixel(16, 616), Farben[1]);
+}
+
+TEST_F(Linear5, MenuCaptionsAndShortcuts)
+{
+    const struct {
+        QAction* item;
+        const char* caption;
+        QKeySequence key;
+    } faelle[] = {
+        {frm->menSchliessen, "Schließen", {}},
+        {frm->Drucken, "&Drucken", {}},
+        {frm->Koordinatensystem, "&Koordinatensystem", {}},
+        {frm->Eingabe, "&Funktionen", {}},
+        {frm->CursorMenu, "&Cursorschritt: Punkt/Einheit", QKeySequence(Qt::Key_F2)},
+        {frm->Punkt1, "&Fixieren/Löschen", QKeySequence(Qt::Key_F3)},
+        {frm->Punkt2, "&Verbinden ein/aus", QKeySequence(Qt::SHIFT | Qt::Key_F3)},
+        {frm->Punkt3, "&Gerade ein/aus", QKeySequence(Qt::CTRL | Qt::Key_F3)},
+        {frm->FktWechsel, "&Wechsel der Funktionen", QKeySequence(Qt::Key_F4)},
+        {frm->Ordner1, "&ein/aus", QKeySequence(Qt::Key_F5)},
+        {frm->Ordner2, "&Arg => Fkt/Fkt => Arg", QKeySequence(Qt::SHIFT | Qt::Key_F5)},
+        {frm->Ordner3, "&Beweglich ein/aus", QKeySequence(Qt::CTRL | Qt::Key_F5)},
+        {frm->Funktionen1, "&ein/aus", QKeySequence(Qt::Key_F6)},
+        {frm->Funktionen2, "&Gleichung/Term", QKeySequence(Qt::SHIFT | Qt::Key_F6)},
+        {frm->Tabelle1, "&ein/aus", QKeySequence(Qt::Key_F7)},
+        {frm->Tabelle2, "&anhängen/löschen", QKeySequence(Qt::SHIFT | Qt::Key_F7)},
+        {frm->Tabelle3, "ein&fügen/löschen", QKeySequence(Qt::CTRL | Qt::Key_F7)},
+        {frm->Hilfe, "&Hilfe", {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.caption);
+        ASSERT_NE(f.item, nullptr);
+        EXPECT_EQ(f.item->text(), QString::fromUtf8(f.caption));
+        EXPECT_EQ(f.item->shortcut(), f.key);
+    }
+    EXPECT_EQ(frm->Punkt->title(), "&Punkte");
+    EXPECT_TRUE(frm->Steuerung->actions().contains(frm->Punkt->menuAction()));
+    EXPECT_TRUE(frm->Ordner->actions().contains(frm->Ordner3));
 }
 
 TEST_F(Linear5, CursorKeysMoveFreelyAndStopAtTheEdgesWithABeep)

@@ -153,6 +153,18 @@ TEST_F(Einfuegen, OnlyDigitsCanBeTypedAndEachRefusedKeyBeeps)
     EXPECT_EQ(Meldungen.Beeps, 9);
 }
 
+TEST_F(Einfuegen, DeleteRemovesADigitWithoutABeep)
+{
+    Oeffnen(9);
+    Tippen("12");
+    QTest::keyClick(Dialog.edtZeile, Qt::Key_Home);
+    // As a keyboard sends it: the Delete key carries the character 127.
+    QKeyEvent taste(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)));
+    QApplication::sendEvent(Dialog.edtZeile, &taste);
+    EXPECT_EQ(Dialog.edtZeile->text(), QStringLiteral("2"));
+    EXPECT_EQ(Meldungen.Beeps, 0);
+}
+
 TEST_F(Einfuegen, PastedTextIsHeldToDigits)
 {
     Oeffnen(9);
