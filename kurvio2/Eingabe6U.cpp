@@ -1,6 +1,5 @@
 #include "Eingabe6U.h"
 
-#include "Canvas.h"
 #include "EingabeBasisU.h"
 #include "GlobalU.h"
 #include "OEingabeU.h"
@@ -9,7 +8,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPushButton>
 
 TfrmEingabe6* frmEingabe6 = nullptr;
@@ -83,17 +81,7 @@ void TfrmEingabe6::farbeSetzen(TColor c)
 
 void TfrmEingabe6::LinienMusterZeichnen()
 {
-    const int w = imgF1->width();
-    const int h = imgF1->height();
-    QImage bild(w, h, QImage::Format_RGB32);
-    Canvas C(&bild);
-    C.Brush = TBrush{FromQColor(imgF1->palette().color(QPalette::Window)), BrushStyle::Solid};
-    C.FillRect(0, 0, w, h);
-    C.Pen.Color = farbe_;
-    C.Pen.Width = LinienStaerke;
-    C.MoveTo(1, h / 2);
-    C.LineTo(79, h / 2);
-    imgF1->setPixmap(QPixmap::fromImage(bild));
+    LinienMuster(imgF1, farbe_, LinienStaerke, 1, 79);
 }
 
 void TfrmEingabe6::grpFarbenClick()

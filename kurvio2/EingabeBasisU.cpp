@@ -122,7 +122,7 @@ float ZahlWert(const QString& Text)
     return float(StrToFloat(Ersetzen(Dash, QStringLiteral("-"), Text)));
 }
 
-void LinienMuster(QLabel* Bild, TColor Farbe, int Staerke)
+void LinienMuster(QLabel* Bild, TColor Farbe, int Staerke, int Von, int Bis)
 {
     const int w = Bild->width();
     const int h = Bild->height();
@@ -132,8 +132,8 @@ void LinienMuster(QLabel* Bild, TColor Farbe, int Staerke)
     c.FillRect(0, 0, w, h);
     c.Pen.Color = Farbe;
     c.Pen.Width = Staerke;
-    c.MoveTo(0, h / 2);
-    c.LineTo(w, h / 2);
+    c.MoveTo(Von, h / 2);
+    c.LineTo(Bis < 0 ? w : Bis, h / 2);
     Bild->setPixmap(QPixmap::fromImage(bild));
 }
 

@@ -44,8 +44,8 @@ QString ZahlNormieren(const QString& Text);
 float ZahlWert(const QString& Text);
 
 // Fills the image with the dialog face colour and draws a line of the given colour and
-// width across its middle row.
-void LinienMuster(QLabel* Bild, TColor Farbe, int Staerke);
+// width along its middle row, from column Von to column Bis (-1: across the image).
+void LinienMuster(QLabel* Bild, TColor Farbe, int Staerke, int Von = 0, int Bis = -1);
 
 // The colour dialog: true and the chosen colour in Farbe on OK. Tests replace it
 // (nullptr restores the real dialog); returns the previous hook.
