@@ -52,13 +52,6 @@ TFont Schrift(const QString& Name, int Pixel, bool Fett)
     return f;
 }
 
-// A font size in points that must not grow with large system fonts (the start window
-// sets SchriftFaktor; before that it counts as 1).
-int Skaliert(int Punkte)
-{
-    return int(Round(Punkte * (long double)(SchriftFaktor > 0 ? SchriftFaktor : 1.0f)));
-}
-
 QFrame* Bevel(QWidget* parent, const QString& name, int x, int y, int w, int h, QFrame::Shadow shadow)
 {
     auto* b = new QFrame(parent);
@@ -106,6 +99,11 @@ QFrame* Anzeige(QWidget* parent, const QString& name, int x, int y, QLabel*& Txt
 }
 
 }  // namespace
+
+int Skaliert(int Punkte)
+{
+    return int(Round(Punkte * (long double)(SchriftFaktor > 0 ? SchriftFaktor : 1.0f)));
+}
 
 TfrmLinear1::TfrmLinear1(QWidget* parent) : TForm(parent)
 {
@@ -451,7 +449,6 @@ void TfrmLinear1::pntFktPaint()
 {
     if (!KoordSys || !FktCanvas)
         return;
-    FktCanvas->TransparentText = false;
     KoordSys->Zeichnen(FktCanvas);
     if (AktFkt == 0 || !Fkt[AktFkt])
         return;
@@ -1135,7 +1132,6 @@ void TfrmLinear1::pntTabPaint()
     if (!TabAnzeige || !TabCanvas || !KoordSys)
         return;
     Canvas* C = TabCanvas;
-    C->TransparentText = false;
     C->FillRect(0, 0, pntTab->width(), pntTab->height());
     TabKopfZeichnen();
     C->Font.Name = Arial;
@@ -1205,7 +1201,6 @@ void TfrmLinear1::pntBezPaint()
 {
     if (!FktAnzeige || !BezCanvas || !KoordSys)
         return;
-    BezCanvas->TransparentText = false;
     BezCanvas->FillRect(0, 0, pntBez->width(), pntBez->height());
     TermSchreiben(GleichungAnzeige);
 }

@@ -226,4 +226,8 @@ private:
     bool modellAngelegt_ = false;
 };
 
+// A font size in points that must not grow with large system fonts (the start window
+// sets SchriftFaktor; before that it counts as 1).
+int Skaliert(int Punkte);
+
 extern TfrmLinear1* frmLinear1;

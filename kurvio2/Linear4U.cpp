@@ -229,7 +229,6 @@ void TfrmLinear4::pntFktPaint()
     if (!KoordSys || !FktCanvas)
         return;
     Canvas* C = FktCanvas;
-    C->TransparentText = false;
     KoordSys->Zeichnen(C);
     if (AktFkt == 0 || !Fkt[1])
         return;
@@ -607,7 +606,6 @@ void TfrmLinear4::pntBezPaint()
 {
     if (!FktAnzeige || !BezCanvas || !KoordSys || !Fkt[1])
         return;
-    BezCanvas->TransparentText = false;
     BezCanvas->FillRect(0, 0, pntBez->width(), pntBez->height());
     TermSchreiben(GleichungAnzeige);
 }
@@ -656,7 +654,6 @@ void TfrmLinear4::pntTabPaint()
     if (!TabAnzeige || !TabCanvas || !KoordSys || !Fkt[1])
         return;
     Canvas* C = TabCanvas;
-    C->TransparentText = false;
     C->FillRect(0, 0, pntTab->width(), pntTab->height());
     TabKopfZeichnen();
 
@@ -734,7 +731,7 @@ void TfrmLinear4::SBarDrawPanel(Canvas* C, int Panel, const QRect& Rect)
         return;
     C->Font.Name = QStringLiteral("Arial");
     C->Font.Bold = true;
-    C->Font.SetSize(int(Round(12 * (long double)(SchriftFaktor > 0 ? SchriftFaktor : 1.0f))));
+    C->Font.SetSize(Skaliert(12));
     C->TransparentText = false;
     C->Brush = TBrush{clBtnFace, BrushStyle::Solid};
     const bool farbig = Panel == P4Schritt || Panel == P4Fix || Panel == P4Zeichnen || Panel == P4Modus ||

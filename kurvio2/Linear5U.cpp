@@ -30,12 +30,6 @@ constexpr int MaxFixiert = 20;
 const QString Ein = QStringLiteral("ein");
 const QString Aus = QStringLiteral("aus");
 
-// A font size in points that must not grow with large system fonts.
-int Skaliert(int Punkte)
-{
-    return int(Round(Punkte * (long double)(SchriftFaktor > 0 ? SchriftFaktor : 1.0f)));
-}
-
 }  // namespace
 
 TfrmLinear5::TfrmLinear5(QWidget* parent) : TfrmLinear1(parent)
@@ -446,7 +440,6 @@ void TfrmLinear5::pntFktPaint()
     if (!KoordSys || !FktCanvas)
         return;
     Canvas* C = FktCanvas;
-    C->TransparentText = false;
     KoordSys->Zeichnen(C);
     if (AktFkt == 0 || !Cursor)
         return;
@@ -515,7 +508,6 @@ void TfrmLinear5::pntBezPaint()
 {
     if (!FktAnzeige || !BezCanvas || !KoordSys)
         return;
-    BezCanvas->TransparentText = false;
     BezCanvas->FillRect(0, 0, pntBez->width(), pntBez->height());
     TermSchreiben(GleichungAnzeige);
 }

@@ -331,7 +331,6 @@ void TfrmLinear6::pntFktPaint()
     if (!KoordSys || !FktCanvas)
         return;
     Canvas* C = FktCanvas;
-    C->TransparentText = false;
     KoordSys->Zeichnen(C);
     FktZeichnen(C);
     if (!DreieckAnzeige || !Fkt[1])
@@ -413,7 +412,6 @@ void TfrmLinear6::pntTabPaint()
     if (!TabAnzeige || !TabCanvas || !KoordSys || !Fkt[1])
         return;
     Canvas* C = TabCanvas;
-    C->TransparentText = false;
     C->FillRect(0, 0, pntTab->width(), pntTab->height());
     TabKopfZeichnen();
 
@@ -451,7 +449,6 @@ void TfrmLinear6::pntBezPaint()
 {
     if (!FktAnzeige || !BezCanvas || !KoordSys)
         return;
-    BezCanvas->TransparentText = false;
     BezCanvas->FillRect(0, 0, pntBez->width(), pntBez->height());
     TermSchreiben(GleichungAnzeige);
 }
