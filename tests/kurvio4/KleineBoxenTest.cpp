@@ -123,8 +123,9 @@ TEST(KleineBoxen, PunktrasterAchsenUndMarkenDerKleinenBox)
     // Grid points every 21 pixels from 20 to 230, off the axes.
     for (int i = 0; i <= 10; ++i) {
         for (int j = 0; j <= 10; ++j) {
-            if (i != 5 && j != 5)
+            if (i != 5 && j != 5) {
                 ASSERT_EQ(b.At(20 + 21 * i, 20 + 21 * j), clBlack) << i << "," << j;
+            }
         }
     }
     EXPECT_EQ(b.At(21, 20), clWhite);
