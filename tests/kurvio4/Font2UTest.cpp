@@ -2,7 +2,7 @@
 // capital I, '|' to black, two-row fraction bars and fractions of roots.
 #include "Font2U.h"
 
-#include "../plotlib/LetteringSupport.h"
+#include "Flaeche.h"
 #include "Recorders.h"
 
 #include <QImage>
@@ -15,28 +15,6 @@ constexpr TColor Rot = RGB(255, 0, 0);
 constexpr TColor Blau = RGB(0, 0, 255);
 
 int B(const QString& t, int punkte = 12) { return Breite(t, Arial, punkte); }
-
-struct Flaeche {
-    QImage Bild;
-    Canvas C{&Bild};
-    QStringList Log;
-
-    explicit Flaeche(int breite = 400, int hoehe = 120) : Bild(breite, hoehe, QImage::Format_RGB32)
-    {
-        Bild.fill(Qt::white);
-        C.Log = &Log;
-    }
-    TColor At(int x, int y) const { return FromQColor(Bild.pixelColor(x, y)); }
-    std::vector<TextAusgabe> Texte() const { return TextAusgaben(Log); }
-    QStringList Zeilen(const QString& anfang) const
-    {
-        QStringList z;
-        for (const QString& l : Log)
-            if (l.startsWith(anfang))
-                z << l;
-        return z;
-    }
-};
 
 }  // namespace
 

@@ -4,13 +4,13 @@
 #include "OKoordinaten1U.h"
 #include "OKoordinaten2U.h"
 
-#include "Canvas.h"
+#include "Flaeche.h"
 #include "Recorders.h"
 
 #include <QImage>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -28,54 +28,17 @@ OKoordinaten2U::TKoordSys System2(char Ursprung = 'M', char Raster = 'P')
     return {Ursprung, Raster, 180, 180, 1, 1, 36, 36, u' ', u' ', QString(), QString()};
 }
 
-// A white box with a system drawn on it, every canvas operation logged.
-struct Box {
-    QImage Bild;
-    Canvas C{&Bild};
-    QStringList Log;
-
+// A white box with a system drawn on it.
+struct Box : Flaeche {
     template <class K>
-    Box(int seite, const K& k) : Bild(seite, seite, QImage::Format_RGB32)
+    Box(int seite, const K& k) : Flaeche(seite, seite)
     {
-        Bild.fill(Qt::white);
-        C.Log = &Log;
         k.Zeichnen(&C);
-    }
-    TColor At(int x, int y) const { return FromQColor(Bild.pixelColor(x, y)); }
-
-    struct Text {
-        int X, Y;
-        QString S;
-        bool operator==(const Text&) const = default;
-    };
-    std::vector<Text> Texte() const
-    {
-        static const QRegularExpression re(QStringLiteral(R"re(^TextOut\((-?\d+),(-?\d+),"(.*)"\))re"));
-        std::vector<Text> t;
-        for (const QString& line : Log) {
-            const auto m = re.match(line);
-            if (m.hasMatch())
-                t.push_back({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3)});
-        }
-        return t;
     }
 };
 
-int TextBreite(const QString& t)
-{
-    Canvas c;
-    c.Font.Name = QStringLiteral("Tahoma");
-    c.Font.SetSize(8);
-    return c.TextWidth(t);
-}
-
-int TextHoehe(const QString& t)
-{
-    Canvas c;
-    c.Font.Name = QStringLiteral("Tahoma");
-    c.Font.SetSize(8);
-    return c.TextHeight(t);
-}
+int TextBreite(const QString& t) { return Breite(t, QStringLiteral("Tahoma"), 8, false); }
+int TextHoehe(const QString&) { return Hoehe(QStringLiteral("Tahoma"), 8, false); }
 
 }  // namespace
 
@@ -157,14 +120,17 @@ TEST(KleineBoxen, PunktrasterAchsenUndMarkenDerKleinenBox)
     EXPECT_EQ(b.At(128, 230), clBlack);
 
     // Captions, the "0" and the labels of the first step only.
-    const std::vector<Box::Text> erwartet = {
+    const std::vector<std::tuple<int, int, QString>> erwartet = {
         {248 - TextBreite(QStringLiteral("x ")), 130, QStringLiteral("x ")},
         {133, 3, QStringLiteral("y ")},
         {116, 127, QStringLiteral("0")},
         {146 - TextBreite(QStringLiteral("1")) / 2, 129, QStringLiteral("1")},
         {130, 104 - TextHoehe(QStringLiteral("1")) / 2, QStringLiteral("1")},
     };
-    EXPECT_EQ(b.Texte(), erwartet);
+    std::vector<std::tuple<int, int, QString>> ist;
+    for (const TextAusgabe& t : b.Texte())
+        ist.emplace_back(t.X, t.Y, t.Text);
+    EXPECT_EQ(ist, erwartet);
 }
 
 TEST(KleineBoxen, GrosseBoxUndRasterarten)
@@ -191,7 +157,7 @@ TEST(KleineBoxen, GrosseBoxUndRasterarten)
 
     const auto texte = b.Texte();
     ASSERT_EQ(texte.size(), 5u);
-    EXPECT_EQ(texte[3].S, QStringLiteral("1"));
+    EXPECT_EQ(texte[3].Text, QStringLiteral("1"));
     EXPECT_EQ(texte[3].X, 236 - TextBreite(QStringLiteral("1")) / 2);
     EXPECT_EQ(texte[4].Y, 200 - 36 - TextHoehe(QStringLiteral("1")) / 2);
 
