@@ -3,39 +3,44 @@
 // a plot square of S pixels (210 or 360) 20 pixels in from the box's left and top edge,
 // one sample per plot column 0..S. No setters, no cursor, no value table.
 #include "Color.h"
-#include "FktPunkt.h"
-#include "KoordSysMuster.h"
+
+#include <KoordSysBasisU.h>
+#include <OFktBasisU.h>
 
 #include <QString>
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 template <int S>
-class TKleinKoordSys : private TKoordSysMuster<S> {
-    using Muster = TKoordSysMuster<S>;
+class TKleinKoordSys : private TKoordSysBasis {
+    static_assert(S > 0 && S <= 600);
 
 public:
     // Arguments as the library's system takes them; the visible y range is -5..5 steps
     // for origin 'M' and 0..0 for any other.
     TKleinKoordSys(char Ursprung, char Raster, int X0, int Y0, int EinheitX, int EinheitY, int PixelX,
                    int PixelY, QChar NameX, QChar NameY, const QString& MassX, const QString& MassY)
-        : Muster(Ursprung, Raster, X0, Y0, EinheitX, EinheitY, PixelX, PixelY, NameX, NameY, MassX, MassY)
+        : TKoordSysBasis(Ursprung, Raster, X0, Y0, EinheitX, EinheitY, PixelX, PixelY, NameX, NameY, MassX, MassY,
+                         S)
     {
         if (Ursprung == 'M') {
-            this->YMin = -5 * EinheitY;
-            this->YMax = 5 * EinheitY;
+            YMin = -5 * EinheitY;
+            YMax = 5 * EinheitY;
         }
     }
 
-    using Muster::Seite;
-    using Muster::PixelZuX;
-    using Muster::XWerteBerechnen;
-    using Muster::GetXWerte;
-    using Muster::GetYMin;
-    using Muster::GetYMax;
-    using Muster::GetX0;
-    using Muster::GetY0;
-    using Muster::GetEinheitY;
-    using Muster::GetPixelY;
+    using TKoordSysBasis::PixelZuX;
+    using TKoordSysBasis::XWerteBerechnen;
+    using TKoordSysBasis::GetYMin;
+    using TKoordSysBasis::GetYMax;
+    using TKoordSysBasis::GetX0;
+    using TKoordSysBasis::GetY0;
+    using TKoordSysBasis::GetEinheitY;
+    using TKoordSysBasis::GetPixelY;
+
+    // The S + 1 x values of the columns.
+    void GetXWerte(std::array<float, S + 1>& A) const { std::copy_n(XWerte.begin(), S + 1, A.begin()); }
 
     // Grid and axes; the window clears the box before.
     void Zeichnen(Canvas* C) const
@@ -44,13 +49,13 @@ public:
         AchsenZeichnen(C);
     }
     // 'P' black points, 'L' grey lines; any other kind draws nothing.
-    void RasterZeichnen(Canvas* C) const { this->RasterMalen(C, false); }
+    void RasterZeichnen(Canvas* C) const { RasterMalen(C, false); }
     // Axes, ticks and the labels of the first step only.
     void AchsenZeichnen(Canvas* C) const
     {
-        this->AchsenMalen(C);
-        this->XMarke(C, 1);
-        this->YMarke(C, 1);
+        AchsenMalen(C);
+        XMarke(C, 1);
+        YMarke(C, 1);
     }
 };
 

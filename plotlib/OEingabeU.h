@@ -2,7 +2,7 @@
 // One function of an exercise window: colour, parameters, display term and one sample
 // per plot column 0..600. The windows compute the samples.
 #include "Color.h"
-#include "FktPunkt.h"
+#include <OFktBasisU.h>
 
 #include <QString>
 #include <array>

@@ -6,8 +6,7 @@ bool KoordOk = false;
 TKoordSys::TKoordSys(char Ursprung, char Raster, int X0, int Y0, int EinheitX, int EinheitY,
                      int PixelX, int PixelY, QChar NameX, QChar NameY, const QString& MassX,
                      const QString& MassY)
-    : TKoordSysMuster(Ursprung, Raster, X0, Y0, EinheitX, EinheitY, PixelX, PixelY, NameX, NameY, MassX,
-                      MassY)
+    : TKoordSysBasis(Ursprung, Raster, X0, Y0, EinheitX, EinheitY, PixelX, PixelY, NameX, NameY, MassX, MassY)
 {
     BereichSetzen();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Coordinate system of a 640 x 640 plot box: the 600 x 600 plot area starts 20 pixels in
 // from the left and top edge; plot columns and rows run 0..600, row 0 at the top.
-#include "KoordSysMuster.h"
+#include <KoordSysBasisU.h>
 
-class TKoordSys : public TKoordSysMuster<600> {
+class TKoordSys : public TKoordSysBasis {
 public:
     // Unit texts longer than 10 characters are cut; a non-empty text t is kept as
     // "[" + t + "]", itself cut to 10 characters. Fills XWerte and the visible y range.
