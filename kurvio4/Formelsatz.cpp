@@ -40,6 +40,22 @@ int Zeichen(Canvas* C, int x, int y, QChar c)
     return C->TextWidth(QString(c));
 }
 
+// In raised mode a '(' opens a raised group and its ')' ends it and the raised mode;
+// neither is drawn. True when c was such a bracket.
+bool Gruppenklammer(QChar c, bool& gruppe, Modus& modus)
+{
+    if (c == u'(') {
+        gruppe = true;
+        return true;
+    }
+    if (c == u')') {
+        gruppe = false;
+        modus = Modus::Normal;
+        return true;
+    }
+    return false;
+}
+
 bool Griechisch(QChar c)
 {
     return c == u'a' || c == u'e' || c == u'm' || c == u'p' || c == u'r';
@@ -73,13 +89,7 @@ void TFormelsatz::TermZeichnen(Canvas* C, int X, int Y, TColor Farbe, const QStr
         }
         switch (modus) {
         case Modus::Hoch:
-            if (c == u'(') {
-                gruppe = true;
-            } else if (c == u')') {
-                // The closing bracket ends the raised group.
-                gruppe = false;
-                modus = Modus::Normal;
-            } else {
+            if (!Gruppenklammer(c, gruppe, modus)) {
                 C->Font.SetSize(k);
                 w += R_.KleinZusatz + Zeichen(C, X + w + R_.HochX, oben - k / R_.HochTeiler, c);
                 C->Font.SetSize(Groesse);
@@ -156,14 +166,8 @@ int TFormelsatz::FormelBreite(Canvas* C, const QString& Text, std::uint8_t Groes
         } else if (c == u'^') {
             modus = Modus::Hoch;
         } else if (modus == Modus::Hoch) {
-            if (c == u'(') {
-                gruppe = true;
-            } else if (c == u')') {
-                gruppe = false;
-                modus = Modus::Normal;
-            } else {
+            if (!Gruppenklammer(c, gruppe, modus))
                 klein(c);
-            }
         } else if (modus == Modus::Tief) {
             klein(c);
         } else {

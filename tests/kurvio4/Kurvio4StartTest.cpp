@@ -2,6 +2,7 @@
 #include "StartmenueU.h"
 
 #include "Global1U.h"
+#include "../plotlib/LetteringSupport.h"
 #include "Recorders.h"
 
 #include <QAction>
@@ -70,13 +71,7 @@ TEST_F(Kurvio4StartTest, FensterMenueUndSchrift)
     // The tag in pale yellow at the top, white in the series title, the title in black.
     SaveGrab(frmStart->grab().toImage(), QStringLiteral("Kurvio4Start"));
     const QImage& schrift = frmStart->TextBild();
-    const auto zaehlen = [&](int von, int bis, TColor farbe) {
-        int n = 0;
-        for (int y = von; y < bis; ++y)
-            for (int x = 0; x < schrift.width(); ++x)
-                n += schrift.pixelColor(x, y).alpha() == 255 && FromQColor(schrift.pixelColor(x, y)) == farbe;
-        return n;
-    };
+    const auto zaehlen = [&](int von, int bis, TColor farbe) { return FarbPixel(schrift, von, bis, farbe); };
     EXPECT_GT(zaehlen(10, 70, RGB(255, 255, 153)), 200);
     EXPECT_GT(zaehlen(78, 120, clWhite), 50);
     EXPECT_GT(zaehlen(78, 120, RGB(255, 255, 153)), 50);
