@@ -12,6 +12,7 @@
 #include <algorithm>
 
 TfrmEinfuegen* frmEinfuegen = nullptr;
+QString (*ZeilennummerTitel)(int Anzahl) = nullptr;
 
 namespace {
 
@@ -73,7 +74,9 @@ void TfrmEinfuegen::FormActivate()
     CapsLockAus();
     EinfZeile = 0;
     edtZeile->clear();
-    if (AnzTab > 1)
+    if (ZeilennummerTitel)
+        grpZeilennummer->setTitle(ZeilennummerTitel(AnzTab));
+    else if (AnzTab > 1)
         grpZeilennummer->setTitle(QStringLiteral(" Zeilennummer: 1 bis %1 ").arg(AnzTab));
     else
         grpZeilennummer->setTitle(QStringLiteral(" Zeilennummer: 1 "));

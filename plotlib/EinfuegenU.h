@@ -34,3 +34,6 @@ private:
 };
 
 extern TfrmEinfuegen* frmEinfuegen;
+
+// Set by a program whose row group has other headings: the heading for Anzahl rows.
+extern QString (*ZeilennummerTitel)(int Anzahl);

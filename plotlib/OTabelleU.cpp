@@ -1,10 +1,14 @@
 #include "OTabelleU.h"
 
-#include "GlobalU.h"
 #include "Messages.h"
-#include "OEingabeU.h"
+
+// The program's own globals and function record where it has them (its folder comes
+// first on the include path).
+#include <GlobalU.h>
+#include <OEingabeU.h>
 
 std::array<TTab*, MaxTab + 1> Tab{};
+void (*TabZeilenSchreiben)(int Von, int Bis) = nullptr;
 
 namespace {
 
@@ -46,6 +50,12 @@ void ZeileEntfernen(int r)
     --AnzTab;
 }
 
+void Schreiben(int Von, int Bis)
+{
+    if (TabZeilenSchreiben)
+        TabZeilenSchreiben(Von, Bis);
+}
+
 }  // namespace
 
 bool PunktNeu()
@@ -62,6 +72,7 @@ void TabAnhaengen()
         return;
     ++AnzTab;
     ZeileSchreiben(AnzTab);
+    Schreiben(AnzTab, AnzTab);
 }
 
 void TabEinfuegen(std::uint8_t Zeile)
@@ -72,6 +83,7 @@ void TabEinfuegen(std::uint8_t Zeile)
     for (int j = AnzTab - 1; j >= Zeile; --j)
         *Tab[j + 1] = *Tab[j];
     ZeileSchreiben(Zeile);
+    Schreiben(1, AnzTab);
 }
 
 void TabPunktLoeschen()
@@ -82,6 +94,7 @@ void TabPunktLoeschen()
         return;
     p->InTabelle = false;
     ZeileEntfernen(r);
+    Schreiben(r, AnzTab);
 }
 
 void TabFktLoeschen(std::uint8_t Nr)
@@ -96,6 +109,7 @@ void TabFktLoeschen(std::uint8_t Nr)
             ++r;
         }
     }
+    Schreiben(1, AnzTab);
 }
 
 void TabLeeren()
