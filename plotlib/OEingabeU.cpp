@@ -1,3 +1,3 @@
-#include "OEingabeU.h"
+#include <OEingabeU.h>
 
 std::array<TFkt*, MaxFkt + 1> Fkt{};

@@ -1,7 +1,7 @@
 #pragma once
 // One function of an exercise window: colour, parameters, display term and one sample
 // per plot column 0..600. The windows compute the samples.
-#include "OFktBasisU.h"
+#include <OFktBasisU.h>
 
 class TFkt : public TFktBasis {
 public:

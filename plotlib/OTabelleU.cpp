@@ -1,10 +1,7 @@
-#include "OTabelleU.h"
+#include <OTabelleU.h>
 
-#include "Messages.h"
-
-// The program's own globals and function record where it has them (its folder comes
-// first on the include path).
 #include <GlobalU.h>
+#include "Messages.h"
 #include <OEingabeU.h>
 
 std::array<TTab*, MaxTab + 1> Tab{};
