@@ -2,11 +2,7 @@
 
 namespace {
 
-QString Titel(int Anzahl)
-{
-    return Anzahl > 1 ? QStringLiteral("Zeilennummer: 1 bis %1").arg(Anzahl) : QStringLiteral("Zeilennummer: 1");
-}
-
-[[maybe_unused]] const bool eingetragen = (ZeilennummerTitel = &Titel, true);
+// Set before any dialog is created: EinfuegenArt is constant-initialised.
+[[maybe_unused]] const bool eingestellt = (EinfuegenArt.KnappeUeberschrift = true, true);
 
 }  // namespace

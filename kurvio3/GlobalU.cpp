@@ -43,16 +43,7 @@ int FktMarkeX = 0, FktMarkeY = 0;
 
 void GlobalInit()
 {
-    AktFkt = 0;
-    LinienStaerke = 1;
-    AktFktAktiv = false;
-    FktAnzeige = false;
-    GleichungAnzeige = true;
-    AnzTab = 0;
-    TabAnzeige = false;
-    OrdnerRichtung = 'S';
-    OrdnerAnzeige = false;
-    ErsteEingabe = true;
+    SchalterInit();
     Farben = StandardFarben();
 }
 

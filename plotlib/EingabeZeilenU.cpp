@@ -3,20 +3,10 @@
 #include <GlobalU.h>
 #include <OEingabeU.h>
 
-#include "Canvas.h"
 #include "Messages.h"
 #include "Text.h"
 
-#include <QColorDialog>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
-
-namespace {
-
-FarbDialogHook farbDialogHook;
-
-}  // namespace
 
 void ZahlTaste(const QLineEdit* Edit, QChar& Key, bool Reell)
 {
@@ -42,39 +32,6 @@ void ZahlTaste(const QLineEdit* Edit, QChar& Key, bool Reell)
     Key = QChar(0);
     CapsLockAus();
     Beep();
-}
-
-void LinienMuster(QLabel* Bild, TColor Farbe, int Staerke, int Von, int Bis)
-{
-    const int w = Bild->width();
-    const int h = Bild->height();
-    QImage bild(w, h, QImage::Format_RGB32);
-    Canvas c(&bild);
-    c.Brush = TBrush{FromQColor(Bild->palette().color(QPalette::Window)), BrushStyle::Solid};
-    c.FillRect(0, 0, w, h);
-    c.Pen.Color = Farbe;
-    c.Pen.Width = Staerke;
-    c.MoveTo(Von, h / 2);
-    c.LineTo(Bis < 0 ? w : Bis, h / 2);
-    Bild->setPixmap(QPixmap::fromImage(bild));
-}
-
-FarbDialogHook SetFarbDialogHook(FarbDialogHook Hook)
-{
-    FarbDialogHook alt = std::move(farbDialogHook);
-    farbDialogHook = std::move(Hook);
-    return alt;
-}
-
-bool FarbDialog(QWidget* Parent, TColor& Farbe)
-{
-    if (farbDialogHook)
-        return farbDialogHook(Farbe);
-    const QColor gewaehlt = QColorDialog::getColor(ToQColor(Farbe), Parent, QStringLiteral("Farbe"));
-    if (!gewaehlt.isValid())
-        return false;
-    Farbe = FromQColor(gewaehlt);
-    return true;
 }
 
 void FarbenWaehlen(int Auswahl, int Anzahl)

@@ -3,6 +3,8 @@
 #include "Numbers.h"
 #include "Text.h"
 
+bool StrichSchaltetSchwarz = true;
+
 namespace {
 
 enum class Zustand { Normal, Hoch, Tief, Symbol };
@@ -102,7 +104,7 @@ int TermSetzen(Canvas* C, int X, int Y, TColor Farbe, const QString& Text, std::
             } else if (c == u'-') {
                 ausgeben(X + dx + 2, oben - 1, QChar(EnDash));
                 dx += 8 + C->TextWidth(QStringLiteral("-"));
-            } else if (c == u'|') {
+            } else if (c == u'|' && StrichSchaltetSchwarz) {
                 if (zeichnen)
                     C->Font.Color = clBlack;
                 dx += C->TextWidth(QStringLiteral("|"));

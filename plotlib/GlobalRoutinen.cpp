@@ -1,6 +1,6 @@
 #include <GlobalRoutinen.h>
 
-// The guide lines' dash length follows the program's LinienStaerke.
+// SchalterInit resets the program's globals; the guide lines read its LinienStaerke.
 #include <GlobalU.h>
 
 #include "Keyboard.h"
@@ -8,6 +8,20 @@
 #include "Pause.h"
 
 #include <cstdlib>
+
+void SchalterInit()
+{
+    AktFkt = 0;
+    LinienStaerke = 1;
+    AktFktAktiv = false;
+    FktAnzeige = false;
+    GleichungAnzeige = true;
+    AnzTab = 0;
+    TabAnzeige = false;
+    OrdnerRichtung = 'S';
+    OrdnerAnzeige = false;
+    ErsteEingabe = true;
+}
 
 std::array<TColor, 9> StandardFarben()
 {

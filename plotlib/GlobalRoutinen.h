@@ -8,6 +8,9 @@
 #include <array>
 #include <cstdint>
 
+// The part of GlobalInit that every program shares: current function, line width, table,
+// display switches and reading direction back to their start values.
+void SchalterInit();
 // The eight standard function colours, Farben[1..8] after GlobalInit; index 0 is black.
 std::array<TColor, 9> StandardFarben();
 
