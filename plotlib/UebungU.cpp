@@ -1,15 +1,17 @@
-#include "UebungU.h"
+#include <UebungU.h>
 
-#include "EinfuegenU.h"
-#include "GlobalU.h"
+// The program's own variants of these units come first on the include path.
+#include <EinfuegenU.h>
+#include <GlobalU.h>
+#include <KoordinatenU.h>
+#include <OCursorU.h>
+#include <OEingabeU.h>
+#include <OKoordinatenU.h>
+#include <OTabelleU.h>
+
 #include "Help.h"
-#include "KoordinatenU.h"
 #include "Messages.h"
 #include "Numbers.h"
-#include "OCursorU.h"
-#include "OEingabeU.h"
-#include "OKoordinatenU.h"
-#include "OTabelleU.h"
 #include "PaintBox.h"
 #include "Pictures.h"
 #include "StatusBar.h"

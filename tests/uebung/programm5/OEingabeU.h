@@ -1,0 +1,38 @@
+#pragma once
+// The function record of a made-up program with five function slots and a third
+// coefficient: the library's OEingabeU.cpp is compiled against this header, so the
+// exercise-window base sees five slots.
+#include "Color.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+struct TFktPunkt {
+    int PixelY = 0;
+    int FixPixelY = 0;
+    float Y = 0;
+    char Lage = 'N';  // 'N', 'O', 'U', or 'F' where the function is not defined
+    bool Fixpunkt = false;
+    bool Ordnerpunkt = false;
+    bool InTabelle = false;
+};
+
+class TFkt {
+public:
+    TFkt(TColor Farbe, bool Aktiv, bool Geaendert);
+
+    TColor Farbe;
+    bool Aktiv;
+    bool Geaendert;
+    float K = 0;
+    float D = 0;
+    float C = 0;
+    QString Term;
+    std::array<TFktPunkt, 601> Punkte{};
+    std::uint8_t Fixiert = 0;
+};
+
+inline constexpr int MaxFkt = 5;
+
+extern std::array<TFkt*, MaxFkt + 1> Fkt;
