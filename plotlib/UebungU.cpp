@@ -610,7 +610,7 @@ int TfrmUebung::CursorZeile(int Spalte) const
 {
     if (AktFkt == 0 || !Fkt[AktFkt])
         return Y0;
-    const TFktPunkt& p = Fkt[AktFkt]->Punkte[Spalte];
+    const TFktPunkt& p = Fkt[AktFkt]->Punkte[CursorProbe(Spalte)];
     switch (p.Lage) {
     case 'O': return 0;
     case 'U': return 600;
@@ -631,8 +631,9 @@ void TfrmUebung::CursorZeichnen(int Spalte)
     if (AktFkt == 0 || !Fkt[AktFkt] || !Cursor || !FktCanvas)
         return;
     const TFkt* f = Fkt[AktFkt];
-    const TFktPunkt& p = f->Punkte[Spalte];
-    lblArg->setText(Zahltext(XWerte[Spalte]));
+    const int probe = CursorProbe(Spalte);
+    const TFktPunkt& p = f->Punkte[probe];
+    lblArg->setText(Zahltext(XWerte[probe]));
     if (p.Lage == 'F') {
         // Not defined here: a red mark on the x axis and no value.
         Cursor->Zeichnen(FktCanvas, Spalte, p.PixelY, clRed, 'F');
@@ -656,7 +657,7 @@ void TfrmUebung::StatusFixOrdner()
     QString fix;
     QString ordner;
     if (AktFkt != 0 && Fkt[AktFkt]) {
-        const TFktPunkt& p = Fkt[AktFkt]->Punkte[std::clamp(CursorX, 0, 600)];
+        const TFktPunkt& p = Fkt[AktFkt]->Punkte[CursorProbe(std::clamp(CursorX, 0, 600))];
         if (p.Fixpunkt) {
             fix = QStringLiteral("fix");
             ordner = p.Ordnerpunkt ? QStringLiteral("aus") : QStringLiteral("ein");
@@ -846,7 +847,7 @@ void TfrmUebung::PunktClick()
         return;
     Cursor->GetPos(CursorX, CursorY);
     TFkt* f = Fkt[AktFkt];
-    TFktPunkt& p = f->Punkte[CursorX];
+    TFktPunkt& p = f->Punkte[CursorProbe(CursorX)];
     if (p.Lage == 'N') {
         const int n = f->Fixiert;
         if (p.Fixpunkt) {
@@ -985,7 +986,7 @@ void TfrmUebung::Ordner1Click()
         return;
     Cursor->GetPos(CursorX, CursorY);
     TFkt* f = Fkt[AktFkt];
-    TFktPunkt& p = f->Punkte[CursorX];
+    TFktPunkt& p = f->Punkte[CursorProbe(CursorX)];
     if (!p.Fixpunkt) {
         ShowMessage(MsgKind::Information, QStringLiteral("Der Punkt muss zuerst fixiert werden!"));
     } else if (p.Ordnerpunkt) {
@@ -995,7 +996,7 @@ void TfrmUebung::Ordner1Click()
         OrdnerAnzeige = true;
         const int c = CursorX;
         const int r = CursorY;
-        const float x = XWerte[c];
+        const float x = XWerte[CursorProbe(c)];
         const float y = p.Y;
         const TColor farbe = f->Farbe;
         const auto argMarkeSetzen = [&] {
@@ -1098,7 +1099,7 @@ void TfrmUebung::TabelleBefehl(TabModus Modus, std::uint8_t Zeile, bool Undefini
         return;
     }
     Cursor->GetPos(CursorX, CursorY);
-    const TFktPunkt& p = Fkt[AktFkt]->Punkte[CursorX];
+    const TFktPunkt& p = Fkt[AktFkt]->Punkte[CursorProbe(CursorX)];
     if (!p.Fixpunkt) {
         ShowMessage(MsgKind::Information, UndefiniertMelden && p.Lage == 'F'
                                               ? QStringLiteral("Der Punkt existiert nicht!")

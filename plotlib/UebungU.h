@@ -200,6 +200,10 @@ protected:
     virtual void FunktionWaehlen(std::uint8_t Nr);
     // Copies the coordinate values of KoordSys into the shared variables.
     virtual void SkalaHolen() { KoordWerteHolen(); }
+    // The sample of the current function (and its index in XWerte) that the cursor in
+    // plot column Spalte stands on: the column itself where a function has one sample per
+    // column.
+    virtual int CursorProbe(int Spalte) const { return Spalte; }
     // The box the "Koordinatensystem" picture items copy.
     virtual QWidget* KoordinatenBox() const;
 
@@ -233,7 +237,7 @@ protected:
     void MarkenLoeschen();
     void MarkenZeichnen(Canvas* C);
     // Crosses and guide lines of all fixed points (repaint).
-    void FixpunkteZeichnen(Canvas* C);
+    virtual void FixpunkteZeichnen(Canvas* C);
     // Vertical guide line between the point (Spalte, Zeile) and the x axis, towards the
     // point (from the axis) or away from it; horizontal line likewise to the y axis.
     void SenkrechteOrdnerlinie(int Spalte, int Zeile, float Y, TColor Farbe, bool ZumPunkt, std::uint8_t Pause);

@@ -69,7 +69,11 @@ struct TEingabe {
 // The made-up program's window: y = K / (x − C), not defined where x − C is 0.
 class TfrmProbe : public TfrmUebung {
 public:
-    TfrmProbe() : TfrmUebung(Karte()) { FktPanelsBenennen = true; }
+    TfrmProbe() : TfrmUebung(Karte())
+    {
+        FktPanelsBenennen = true;
+        ClientHoeheSetzen(714);
+    }
 
     std::vector<TEingabe> Eingaben;  // what the next input dialog enters
     std::vector<std::pair<int, QString>> Zeilen;  // lines of the equations box
@@ -163,6 +167,11 @@ TEST_F(Uebung, OpensWithFiveSlotsAndTheProgramsPanelMap)
         EXPECT_FALSE(Fkt[i]->Aktiv);
         EXPECT_EQ(Fkt[i]->Farbe, Farben[i]);
     }
+    // A client area lower than the reference window's, the status bar at its bottom.
+    EXPECT_EQ(frm->Client->height(), 714);
+    EXPECT_EQ(frm->SBar->geometry().bottom(), 713);
+    EXPECT_EQ(frm->Client->geometry().bottom() + 1, frm->height());
+
     ASSERT_EQ(frm->SBar->PanelCount(), AnzPanels);
     const QStringList texte = {"Cursor", "1pt", "", "", "", "", "", "Punkt", "", "Ordner", "", "Arg => Fkt",
                                "Ergänzen", ""};
