@@ -614,7 +614,13 @@ int TfrmUebung::CursorZeile(int Spalte) const
     switch (p.Lage) {
     case 'O': return 0;
     case 'U': return 600;
-    case 'F': return Cursor ? Cursor->Y : Y0;
+    case 'F': {
+        int x = X0;
+        int y = Y0;
+        if (Cursor)
+            Cursor->GetPos(x, y);
+        return y;
+    }
     default: return p.PixelY;
     }
 }

@@ -9,6 +9,26 @@
 // path), so the slot count is the program's MaxFkt. What differs between the programs is
 // data (the status-bar map below, captions, help contexts) and the virtual hooks of the
 // class; a program derives its window from TfrmUebung.
+//
+// What the unit uses from the program's units (library defaults where none is given):
+// - OEingabeU: MaxFkt; Fkt[1..MaxFkt]; TFkt(Farbe, Aktiv, Geaendert) with Farbe, Aktiv,
+//   Geaendert, Term, Fixiert and Punkte[] of PixelY, Y, Lage ('N', 'O', 'U', 'F'),
+//   Fixpunkt, Ordnerpunkt, InTabelle;
+// - OCursorU: Cursor, TCursor(X, Y, Schritt), SetPos, GetPos, SetSchritt, GetSchritt,
+//   Zeichnen(Canvas, X, Y, Farbe, Art) (Art 'F' for an undefined sample);
+// - OTabelleU: MaxTab, Tab, TTab(FktNr, Farbe, Spalte, X, Y) with FktNr, Farbe, X, Y,
+//   and PunktNeu, TabAnhaengen, TabEinfuegen, TabPunktLoeschen, TabFktLoeschen, TabLeeren;
+// - OKoordinatenU: KoordSys with XWerteBerechnen, GetXWerte, GetYMin, GetYMax, GetX0,
+//   GetY0, GetEinheitY, GetPixelX, GetPixelY, GetNameX, GetNameY, GetMassX, GetMassY,
+//   Zeichnen, and KoordOk;
+// - GlobalU: the canvases FktCanvas, BezCanvas, TabCanvas; Teil, AktFkt, AktFktAktiv,
+//   AktFarbe, CursorX, CursorY, CursorSchritt, X0, Y0, YMin, YMax, EinheitY, PixelY,
+//   XWerte, AnzTab, EinfZeile, LinienStaerke, ErsteEingabe, EingabeBeendet, FktAnzeige,
+//   GleichungAnzeige, TabAnzeige, OrdnerAnzeige, OrdnerRichtung, ArgMarke, FktMarke and
+//   their positions, Maximiert, SchriftFaktor, Farben; GlobalInit, and (declared by
+//   GlobalU.h or a header it includes) CapsLockAus, Ersetzen, TextGedreht, TextRechts,
+//   LinieWaagrecht, LinieSenkrecht;
+// - KoordinatenU: frmKoordinaten; EinfuegenU: frmEinfuegen.
 #include "Canvas.h"
 #include "Color.h"
 #include "Form.h"

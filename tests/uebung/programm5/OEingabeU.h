@@ -3,20 +3,11 @@
 // coefficient: the library's OEingabeU.cpp is compiled against this header, so the
 // exercise-window base sees five slots.
 #include "Color.h"
+#include <OFktBasisU.h>
 
 #include <QString>
 #include <array>
 #include <cstdint>
-
-struct TFktPunkt {
-    int PixelY = 0;
-    int FixPixelY = 0;
-    float Y = 0;
-    char Lage = 'N';  // 'N', 'O', 'U', or 'F' where the function is not defined
-    bool Fixpunkt = false;
-    bool Ordnerpunkt = false;
-    bool InTabelle = false;
-};
 
 class TFkt {
 public:
@@ -26,7 +17,6 @@ public:
     bool Aktiv;
     bool Geaendert;
     float K = 0;
-    float D = 0;
     float C = 0;
     QString Term;
     std::array<TFktPunkt, 601> Punkte{};
