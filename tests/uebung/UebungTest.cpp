@@ -76,6 +76,7 @@ public:
     }
 
     std::vector<TEingabe> Eingaben;  // what the next input dialog enters
+    bool BisZumRand = false;  // the graph runs to the edge in an undefined column
     std::vector<std::pair<int, QString>> Zeilen;  // lines of the equations box
     int Ergaenzt = 0;
 
@@ -110,6 +111,13 @@ protected:
                 AktFkt = std::uint8_t(e.Nr);
         }
         EingabeBeendet = AktFkt != 0;
+    }
+    void PaarZeichnen(Canvas* C, const TFkt& F, int J) override
+    {
+        if (BisZumRand && F.Punkte[J - 1].Lage == 'N' && F.Punkte[J].Lage == 'F')
+            C->LineTo(J + 20, F.Punkte[J - 1].Y >= 0 ? 20 : 620);
+        else
+            TfrmUebung::PaarZeichnen(C, F, J);
     }
     void GleichungZeichnen(Canvas*, int Zeile, TColor, const QString& Text) override
     {
@@ -212,6 +220,15 @@ TEST_F(Uebung, AnUndefinedColumnIsMarkedAndLeftOutOfTheGraph)
     EXPECT_EQ(Pixel(321, P[301].PixelY + 20), f);
     for (int y = 0; y < 640; ++y)
         ASSERT_NE(Pixel(320, y), f) << y;
+
+    // A program's own rule for a pair: the left branch runs down to the bottom edge in the
+    // undefined column.
+    frm->BisZumRand = true;
+    frm->pntFkt->Repaint();
+    int unten = 0;
+    for (int y = P[299].PixelY + 21; y < 620; ++y)
+        unten += Pixel(319, y) == f || Pixel(320, y) == f;
+    EXPECT_EQ(unten, 620 - (P[299].PixelY + 21));
 
     // After moving the pole to x = 1 (column 320) the old column is defined again.
     Eingeben({{1, 0.01f, 1}});
