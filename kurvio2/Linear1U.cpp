@@ -84,6 +84,12 @@ bool TfrmLinear1::Abtasten(std::uint8_t Nr, int Spalte, float& Y) const
     return true;
 }
 
+void TfrmLinear1::FunktionenAnlegen()
+{
+    for (int i = 1; i <= MaxFkt; ++i)
+        Fkt[i] = new TFkt(Farben[i], false, false);
+}
+
 void TfrmLinear1::EingabeDialogZeigen()
 {
     switch (Teil) {

@@ -32,6 +32,7 @@ protected:
     // Value of function Nr in column Spalte, from its Single parameters, held as a Single.
     virtual float FktWert(std::uint8_t Nr, int Spalte) const;
     bool Abtasten(std::uint8_t Nr, int Spalte, float& Y) const override;
+    void FunktionenAnlegen() override;
     void EingabeDialogZeigen() override;
     void GleichungZeichnen(Canvas* C, int Zeile, TColor Farbe, const QString& Text) override;
     int HilfeKontext() const override;

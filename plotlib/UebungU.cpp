@@ -351,12 +351,6 @@ void TfrmUebung::ModellFreigeben()
     }
 }
 
-void TfrmUebung::FunktionenAnlegen()
-{
-    for (int i = 1; i <= MaxFkt; ++i)
-        Fkt[i] = new TFkt(Farben[i], false, false);
-}
-
 int TfrmUebung::HilfeKontext() const
 {
     return HelpContext;

@@ -11,9 +11,9 @@
 // class; a program derives its window from TfrmUebung.
 //
 // What the unit uses from the program's units (library defaults where none is given):
-// - OEingabeU: MaxFkt; Fkt[1..MaxFkt]; TFkt(Farbe, Aktiv, Geaendert) with Farbe, Aktiv,
-//   Geaendert, Term, Fixiert and Punkte[] of PixelY, Y, Lage ('N', 'O', 'U', 'F'),
-//   Fixpunkt, Ordnerpunkt, InTabelle;
+// - OEingabeU: MaxFkt; Fkt, indexed 1..MaxFkt (index 0 unused, also for a single slot);
+//   TFkt with Farbe, Aktiv, Geaendert, Term, Fixiert and Punkte[] of PixelY, Y, Lage
+//   ('N', 'O', 'U', 'F'), Fixpunkt, Ordnerpunkt, InTabelle;
 // - OCursorU: Cursor, TCursor(X, Y, Schritt), SetPos, GetPos, SetSchritt, GetSchritt,
 //   Zeichnen(Canvas, X, Y, Farbe, Art) (Art 'F' for an undefined sample);
 // - OTabelleU: MaxTab, Tab, TTab(FktNr, Farbe, Spalte, X, Y) with FktNr, Farbe, X, Y,
@@ -199,8 +199,9 @@ protected:
     // range, up to the edge where the graph leaves or re-enters it, otherwise moved over
     // (both outside, or one of them undefined).
     virtual void PaarZeichnen(Canvas* C, const TFkt& F, int J);
-    // Creates Fkt[1..MaxFkt] for a new opening: the standard colours, inactive.
-    virtual void FunktionenAnlegen();
+    // Creates Fkt[1..MaxFkt] for a new opening (each program's record has its own
+    // constructor).
+    virtual void FunktionenAnlegen() = 0;
     // Shows the input dialog of the mode.
     virtual void EingabeDialogZeigen() = 0;
     // Shows the coordinate-system dialog; true when it was closed with OK.

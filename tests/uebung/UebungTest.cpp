@@ -97,6 +97,11 @@ protected:
         Y = Fkt[Nr]->K / d;
         return true;
     }
+    void FunktionenAnlegen() override
+    {
+        for (int i = 1; i <= MaxFkt; ++i)
+            Fkt[i] = new TFkt(Farben[i], false, false);
+    }
     void EingabeDialogZeigen() override
     {
         AktFktAktiv = AktFkt != 0 && Fkt[AktFkt]->Aktiv;
