@@ -52,7 +52,9 @@ void TForm::SetModalResult(int result)
 
 void TForm::SetClientSize(int width, int height)
 {
-    setFixedSize(width, height);
+    clientSize_ = QSize(width, height);
+    if (!(windowState() & Qt::WindowMaximized))
+        setFixedSize(width, height);
 }
 
 QPushButton* TForm::CreateButton(TButtonKind kind, const QString& name, int x, int y, int width, int height,
@@ -137,6 +139,20 @@ void TForm::hideEvent(QHideEvent* event)
         }
         FormDeactivate();
     }
+}
+
+// Maximised means filling the screen's work area: the fixed size gives way while it lasts.
+void TForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && clientSize_.isValid()) {
+        if (windowState() & Qt::WindowMaximized) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        } else {
+            setFixedSize(clientSize_);
+        }
+    }
+    QDialog::changeEvent(event);
 }
 
 void TForm::keyPressEvent(QKeyEvent* event)

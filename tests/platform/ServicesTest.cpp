@@ -5,6 +5,7 @@
 #include "Random.h"
 #include "Recorders.h"
 
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -58,17 +59,19 @@ protected:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             for (QAbstractButton* b : box->buttons())
-                buttons.push_back(b->text());
+                buttons.push_back(shown(b));
             text = box->text();
-            defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+            defaultButton = box->defaultButton() ? shown(box->defaultButton()) : QString();
             press(box);
         });
     }
 
+    // The caption as shown, without its accelerator mark.
+    static QString shown(const QAbstractButton* b) { return QString(b->text()).remove(u'&'); }
     static void click(QMessageBox* box, const QString& caption)
     {
         for (QAbstractButton* b : box->buttons())
-            if (b->text() == caption)
+            if (shown(b) == caption)
                 b->click();
     }
 
@@ -91,6 +94,36 @@ TEST_F(RealMessageBox, QuestionHasJaAndNeinWithNeinAsDefault)
     EXPECT_FALSE(AskYesNo(QStringLiteral("Wirklich löschen?")));
     whenOpen([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
     EXPECT_FALSE(AskYesNo(QStringLiteral("Wirklich löschen?"))) << "Enter takes the default";
+}
+
+// J answers Yes and N answers No, with or without Alt, as German users expect.
+TEST_F(RealMessageBox, JAndNAnswerTheQuestion)
+{
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool answer;
+    } faelle[] = {
+        {Qt::Key_J, Qt::NoModifier, true},
+        {Qt::Key_J, Qt::AltModifier, true},
+        {Qt::Key_N, Qt::NoModifier, false},
+        {Qt::Key_N, Qt::AltModifier, false},
+    };
+    for (const auto& f : faelle) {
+        // A key that does nothing leaves the box open: a late Esc ends it, and the case
+        // fails instead of hanging.
+        bool offen = false;
+        whenOpen([f, &offen](QMessageBox* box) {
+            QTest::keyClick(box, f.key, f.modifiers);
+            QTimer::singleShot(5000, box, [box, &offen] {
+                offen = true;
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+        });
+        const QString taste = QKeySequence(f.key | f.modifiers).toString();
+        EXPECT_EQ(AskYesNo(QStringLiteral("Wirklich löschen?")), f.answer) << taste.toStdString();
+        EXPECT_FALSE(offen) << taste.toStdString();
+    }
 }
 
 TEST_F(RealMessageBox, PlainMessageHasOneOkButtonAndShowsItsTextAsIs)
