@@ -115,13 +115,16 @@ void TForm::showEvent(QShowEvent* event)
         showing_ = true;
         modalResult_ = mrNone;
         if (CenterOnMainForm && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            // On the main form while it is shown, else (an exercise window hides it) on the
+            // screen. The inside is placed, so the frame, known only after the first
+            // showing, cannot shift a later one.
             QWidget* main = MainForm();
             QPoint centre;
-            if (main && main != this)
-                centre = main->frameGeometry().center();
+            if (main && main != this && main->isVisible())
+                centre = main->geometry().center();
             else if (QScreen* s = screen())
                 centre = s->availableGeometry().center();
-            move(centre.x() - width() / 2, centre.y() - height() / 2);
+            setGeometry(QRect(QPoint(centre.x() - width() / 2, centre.y() - height() / 2), size()));
         }
         FormActivate();
     }
