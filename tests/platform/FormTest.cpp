@@ -196,9 +196,12 @@ TEST(Form, MaximisedFillsTheWorkArea)
                 p.frameGeometry() == p.screen()->availableGeometry())
         << p.frameGeometry().width() << "x" << p.frameGeometry().height();
     EXPECT_GT(p.width(), 300);
+    // A window manager keeps a window of fixed size at its size, maximised or not.
+    EXPECT_NE(p.minimumSize(), p.maximumSize());
     p.setWindowState(Qt::WindowNoState);
     QApplication::processEvents();
     EXPECT_EQ(p.size(), QSize(300, 120));
+    EXPECT_EQ(p.maximumSize(), QSize(300, 120));
 }
 
 TEST(RadioGroup, OnlyTheLearnersChoiceRunsTheClickHandler)

@@ -7,6 +7,7 @@
 
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -132,6 +133,25 @@ TEST_F(RealMessageBox, PlainMessageHasOneOkButtonAndShowsItsTextAsIs)
     ShowMessage(MsgKind::Error, QStringLiteral("<b>x</b> < 5"));
     EXPECT_EQ(buttons, QStringList({QStringLiteral("OK")}));
     EXPECT_EQ(text, QStringLiteral("<b>x</b> < 5"));
+}
+
+// One look: every window and dialog takes the button face of the layouts, and a menu bar
+// given the desktop font keeps it whole inside a window with a bold form font.
+TEST(Application, OnePaletteAndTheDesktopFontForMenuBars)
+{
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(212, 208, 200));
+    QMessageBox box;
+    EXPECT_EQ(box.palette().color(QPalette::Window), QColor(212, 208, 200));
+
+    QWidget fenster;
+    QFont fett(QStringLiteral("Arial"));
+    fett.setPixelSize(16);
+    fett.setBold(true);
+    fenster.setFont(fett);
+    auto* leiste = new QMenuBar(&fenster);
+    leiste->setFont(QApplication::font());
+    EXPECT_FALSE(leiste->font().bold());
+    EXPECT_EQ(leiste->font(), QApplication::font());
 }
 
 // A line edit whose key handler fails, as an input dialog's conversion would.
