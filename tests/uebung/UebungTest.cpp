@@ -213,9 +213,11 @@ TEST_F(Uebung, AnUndefinedColumnIsMarkedAndLeftOutOfTheGraph)
     EXPECT_EQ(P[301].Lage, 'N');
     EXPECT_FLOAT_EQ(P[301].Y, 0.2f);
     EXPECT_EQ(P[301].PixelY, 296);
-    for (int i = 0; i <= 600; ++i)
-        if (i != 300)
+    for (int i = 0; i <= 600; ++i) {
+        if (i != 300) {
             ASSERT_NE(P[i].Lage, 'F') << i;
+        }
+    }
     // Every active function's panel carries its name.
     EXPECT_EQ(Panel(PErsteFkt), QStringLiteral("y1"));
 
