@@ -21,13 +21,14 @@ const QString Arial = QStringLiteral("Arial");
 
 enum class Modus { Normal, Hoch, Tief, Symbol };
 
-// Drawn or measured alike: ',' and the digits take no extra pixel, and when drawing 'l'
-// and 'n' neither; measuring takes only α, μ and π from the Symbol font.
+// Characters that advance by their width alone: ',' and the digits, and when drawing
+// also 'l' and 'n'; every other character adds one pixel.
 bool OhneZusatz(QChar c, bool Zeichnen)
 {
     return c == u',' || c.isDigit() || (Zeichnen && (c == u'l' || c == u'n'));
 }
 
+// Greek letters after '#': α, ε, μ, π, ρ when drawing; only α, μ, π when measuring.
 bool Griechisch(QChar c, bool Zeichnen)
 {
     return c == u'a' || c == u'm' || c == u'p' || (Zeichnen && (c == u'e' || c == u'r'));
