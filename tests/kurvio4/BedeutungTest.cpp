@@ -108,6 +108,24 @@ TEST(Bedeutung, WortZeichnen)
     EXPECT_EQ(a[9].Farbe, QStringLiteral("#000000"));
 }
 
+// The Courier hyphen of "CW-Wert" is a dash at the middle of the letters, not a line at
+// their foot.
+TEST(Bedeutung, StrichInCourier)
+{
+    Flaeche f(200, 60);
+    WortZeichnen(&f.C, 10, 10, Rotbraun, QStringLiteral("W-W"), 14);
+    const int von = 10 + B("W"), bis = von + Breite(QStringLiteral("-"), QStringLiteral("Courier"), 14);
+    int oben = 60, unten = -1;
+    for (int y = 0; y < 60; ++y)
+        if (!f.Spalten(y, Rotbraun, von + 1, bis - 1).empty()) {
+            oben = std::min(oben, y);
+            unten = std::max(unten, y);
+        }
+    const int grund = 10 + Hoehe(Arial, 14) * 3 / 4;  // about the foot of the letters
+    EXPECT_GT(oben, 10 + 4);
+    EXPECT_LT(unten, grund - 2);
+}
+
 // "Leistung = (Arbeit/Zeit)": the lead text with its top at Y, then the fraction two
 // pixels on, its bar on row Y + size - 3, the numerator 1.7 sizes above the bar, the
 // shorter part centred over the longer.
