@@ -1,6 +1,7 @@
 #include "EinfuegenU.h"
 
-#include "GlobalU.h"
+// The program's own unit of shared variables, found on its include path.
+#include <GlobalU.h>
 #include "Messages.h"
 
 #include <QGroupBox>
@@ -14,6 +15,22 @@
 TfrmEinfuegen* frmEinfuegen = nullptr;
 
 namespace {
+
+// Client size and group heading. A program's variant of the dialog compiles this unit with
+// its own size and EINFUEGEN_KNAPPE_UEBERSCHRIFT (a heading without the framing blanks).
+#ifndef EINFUEGEN_BREITE
+#define EINFUEGEN_BREITE 427
+#define EINFUEGEN_HOEHE 137
+#endif
+
+QString Ueberschrift(int Anzahl)
+{
+#ifdef EINFUEGEN_KNAPPE_UEBERSCHRIFT
+    return Anzahl > 1 ? QStringLiteral("Zeilennummer: 1 bis %1").arg(Anzahl) : QStringLiteral("Zeilennummer: 1");
+#else
+    return Anzahl > 1 ? QStringLiteral(" Zeilennummer: 1 bis %1 ").arg(Anzahl) : QStringLiteral(" Zeilennummer: 1 ");
+#endif
+}
 
 QFont Schrift(int pixel, bool fett)
 {
@@ -42,7 +59,7 @@ void TfrmEinfuegen::createComponents()
 {
     setObjectName(QStringLiteral("frmEinfuegen"));
     setWindowTitle(QStringLiteral("Tabellenwerte einfügen"));
-    SetClientSize(427, 137);
+    SetClientSize(EINFUEGEN_BREITE, EINFUEGEN_HOEHE);
     setFont(Schrift(16, true));
 
     lblZeile1 = new QLabel(QStringLiteral("Zeilennummer eingeben, vor der die Koordinaten eingefügt werden sollen."), this);
@@ -51,7 +68,7 @@ void TfrmEinfuegen::createComponents()
     lblZeile1->setAlignment(Qt::AlignCenter);
     lblZeile1->setWordWrap(true);
 
-    grpZeilennummer = new QGroupBox(QStringLiteral(" Zeilennummer: 1 "), this);
+    grpZeilennummer = new QGroupBox(Ueberschrift(0), this);
     grpZeilennummer->setObjectName(QStringLiteral("grpZeilennummer"));
     grpZeilennummer->setGeometry(12, 54, 190, 72);
     QPalette p = grpZeilennummer->palette();
@@ -73,10 +90,7 @@ void TfrmEinfuegen::FormActivate()
     CapsLockAus();
     EinfZeile = 0;
     edtZeile->clear();
-    if (AnzTab > 1)
-        grpZeilennummer->setTitle(QStringLiteral(" Zeilennummer: 1 bis %1 ").arg(AnzTab));
-    else
-        grpZeilennummer->setTitle(QStringLiteral(" Zeilennummer: 1 "));
+    grpZeilennummer->setTitle(Ueberschrift(AnzTab));
     edtZeile->setFocus();
 }
 

@@ -7,6 +7,14 @@ namespace {
 
 enum class Zustand { Normal, Hoch, Tief, Symbol };
 
+// '|' turns the rest of a term black; a program whose terms hold the bars of an absolute
+// value compiles this unit with FONTU_STRICH_ALS_ZEICHEN, so '|' is drawn as it stands.
+#ifdef FONTU_STRICH_ALS_ZEICHEN
+constexpr bool StrichSchaltetSchwarz = false;
+#else
+constexpr bool StrichSchaltetSchwarz = true;
+#endif
+
 const QString Arial = QStringLiteral("Arial");
 const QString Symbol = QStringLiteral("Symbol");
 
@@ -94,7 +102,7 @@ void TermZeichnen(Canvas* C, int X, int Y, TColor Farbe, const QString& Text, st
             } else if (c == u'-') {
                 C->TextOut(X + dx + 2, oben - 1, QString(QChar(EnDash)));
                 dx += 8 + C->TextWidth(QStringLiteral("-"));
-            } else if (c == u'|') {
+            } else if (c == u'|' && StrichSchaltetSchwarz) {
                 C->Font.Color = clBlack;
                 dx += C->TextWidth(QStringLiteral("|"));
             } else {
