@@ -9,6 +9,8 @@
 # builds an object library <target> from <DIR>/<unit>.cpp for its own units and
 # plotlib/<unit>.cpp for the linked library units minus the replaced ones.  The program's
 # folder comes first on the include path, so a replaced unit's header is the program's.
+# Library sources include library headers with angle brackets (#include <GlobalU.h>): a
+# quoted include would find the plotlib/ header beside the source before the program's.
 #
 # kurvio_program(<name> MAIN <main.cpp> UNITS_TARGET <target>) makes the executable.
 

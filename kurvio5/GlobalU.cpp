@@ -1,5 +1,8 @@
 #include "GlobalU.h"
 
+#include "EinfuegenU.h"
+#include "FontU.h"
+
 Canvas* FktCanvas = nullptr;
 Canvas* BezCanvas = nullptr;
 Canvas* TabCanvas = nullptr;
@@ -34,4 +37,35 @@ std::array<TColor, 9> Farben{};
 int ArgMarkeX = 0, ArgMarkeY = 0;
 int FktMarkeX = 0, FktMarkeY = 0;
 
-#include "../plotlib/GlobalRoutinen.inc"
+void GlobalInit()
+{
+    AktFkt = 0;
+    LinienStaerke = 1;
+    AktFktAktiv = false;
+    FktAnzeige = false;
+    GleichungAnzeige = true;
+    AnzTab = 0;
+    TabAnzeige = false;
+    OrdnerRichtung = 'S';
+    OrdnerAnzeige = false;
+    ErsteEingabe = true;
+    Farben = {clBlack,
+              RGB(153, 0, 153),
+              RGB(102, 153, 51),
+              RGB(255, 102, 51),
+              RGB(153, 102, 51),
+              RGB(255, 102, 153),
+              RGB(51, 102, 102),
+              RGB(255, 153, 102),
+              RGB(0, 204, 255)};
+}
+
+// Kurvio5's settings of shared library units, made at program start: its terms hold the
+// bars of an absolute value, and its table-insert dialog has its own size and heading.
+namespace {
+const bool Einstellungen = [] {
+    StrichSchaltetSchwarz = false;
+    EinfuegenArt = TEinfuegenArt{429, 138, true};
+    return true;
+}();
+}  // namespace

@@ -4,6 +4,8 @@
 #include "Canvas.h"
 #include "Color.h"
 
+#include <GlobalRoutinen.h>
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -50,15 +52,6 @@ extern std::array<TColor, 9> Farben;  // 1..8
 extern int ArgMarkeX, ArgMarkeY;
 extern int FktMarkeX, FktMarkeY;
 
-// RGB(r, g, b) = r + 256·g + 65536·b comes with Color.h.
+// RGB(r, g, b) = r + 256·g + 65536·b comes with Color.h; the free routines (CapsLockAus,
+// Ersetzen, TextGedreht, TextRechts, the guide lines) with GlobalRoutinen.h.
 void GlobalInit();
-void CapsLockAus();
-QString Ersetzen(const QString& Alt, const QString& Neu, const QString& S);
-
-void TextGedreht(Canvas* C, int X, int Y, int Winkel, int Groesse, TColor Farbe,
-                 const QString& Text, const QString& Schrift);
-void TextRechts(Canvas* C, int X, int Y, const QString& Text);
-
-// Animated guide lines; Pause in milliseconds after each dash, 0 draws at once.
-void LinieWaagrecht(Canvas* C, int X1, int X2, int Y, TColor Farbe, char Richtung, std::uint8_t Pause);
-void LinieSenkrecht(Canvas* C, int Y1, int Y2, int X, TColor Farbe, char Richtung, std::uint8_t Pause);

@@ -1,6 +1,5 @@
-#include "EinfuegenU.h"
+#include <EinfuegenU.h>
 
-// The program's own unit of shared variables, found on its include path.
 #include <GlobalU.h>
 #include "Messages.h"
 
@@ -13,23 +12,14 @@
 #include <algorithm>
 
 TfrmEinfuegen* frmEinfuegen = nullptr;
+TEinfuegenArt EinfuegenArt;
 
 namespace {
 
-// Client size and group heading. A program's variant of the dialog compiles this unit with
-// its own size and EINFUEGEN_KNAPPE_UEBERSCHRIFT (a heading without the framing blanks).
-#ifndef EINFUEGEN_BREITE
-#define EINFUEGEN_BREITE 427
-#define EINFUEGEN_HOEHE 137
-#endif
-
 QString Ueberschrift(int Anzahl)
 {
-#ifdef EINFUEGEN_KNAPPE_UEBERSCHRIFT
-    return Anzahl > 1 ? QStringLiteral("Zeilennummer: 1 bis %1").arg(Anzahl) : QStringLiteral("Zeilennummer: 1");
-#else
-    return Anzahl > 1 ? QStringLiteral(" Zeilennummer: 1 bis %1 ").arg(Anzahl) : QStringLiteral(" Zeilennummer: 1 ");
-#endif
+    const QString text = Anzahl > 1 ? QStringLiteral("Zeilennummer: 1 bis %1").arg(Anzahl) : QStringLiteral("Zeilennummer: 1");
+    return EinfuegenArt.KnappeUeberschrift ? text : QLatin1Char(' ') + text + QLatin1Char(' ');
 }
 
 QFont Schrift(int pixel, bool fett)
@@ -59,7 +49,7 @@ void TfrmEinfuegen::createComponents()
 {
     setObjectName(QStringLiteral("frmEinfuegen"));
     setWindowTitle(QStringLiteral("Tabellenwerte einfügen"));
-    SetClientSize(EINFUEGEN_BREITE, EINFUEGEN_HOEHE);
+    SetClientSize(EinfuegenArt.Breite, EinfuegenArt.Hoehe);
     setFont(Schrift(16, true));
 
     lblZeile1 = new QLabel(QStringLiteral("Zeilennummer eingeben, vor der die Koordinaten eingefügt werden sollen."), this);

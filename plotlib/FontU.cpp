@@ -1,19 +1,13 @@
-#include "FontU.h"
+#include <FontU.h>
 
 #include "Numbers.h"
 #include "Text.h"
 
+bool StrichSchaltetSchwarz = true;
+
 namespace {
 
 enum class Zustand { Normal, Hoch, Tief, Symbol };
-
-// '|' turns the rest of a term black; a program whose terms hold the bars of an absolute
-// value compiles this unit with FONTU_STRICH_ALS_ZEICHEN, so '|' is drawn as it stands.
-#ifdef FONTU_STRICH_ALS_ZEICHEN
-constexpr bool StrichSchaltetSchwarz = false;
-#else
-constexpr bool StrichSchaltetSchwarz = true;
-#endif
 
 const QString Arial = QStringLiteral("Arial");
 const QString Symbol = QStringLiteral("Symbol");

@@ -1,6 +1,4 @@
-#include "GlobalU.h"
-
-#include "Numbers.h"
+#include <GlobalU.h>
 
 Canvas* FktCanvas = nullptr;
 Canvas* BezCanvas = nullptr;
@@ -37,53 +35,25 @@ std::array<TColor, 9> Farben{};
 int ArgMarkeX = 0, ArgMarkeY = 0;
 int FktMarkeX = 0, FktMarkeY = 0;
 
-QString NullenVorneWeg(const QString& S)
+void GlobalInit()
 {
-    qsizetype i = 0;
-    while (i < S.size() && S[i] == u'0')
-        ++i;
-    return S.mid(i);
+    AktFkt = 0;
+    LinienStaerke = 1;
+    AktFktAktiv = false;
+    FktAnzeige = false;
+    GleichungAnzeige = true;
+    AnzTab = 0;
+    TabAnzeige = false;
+    OrdnerRichtung = 'S';
+    OrdnerAnzeige = false;
+    ErsteEingabe = true;
+    Farben = {clBlack,
+              RGB(153, 0, 153),
+              RGB(102, 153, 51),
+              RGB(255, 102, 51),
+              RGB(153, 102, 51),
+              RGB(255, 102, 153),
+              RGB(51, 102, 102),
+              RGB(255, 153, 102),
+              RGB(0, 204, 255)};
 }
-
-QString NullenHintenWeg(const QString& S)
-{
-    if (!HatKomma(S))
-        return S;
-    qsizetype n = S.size();
-    while (n > 0 && S[n - 1] == u'0')
-        --n;
-    return S.left(n);
-}
-
-QString NullNormieren(const QString& S)
-{
-    if (S.isEmpty())
-        return S;
-    // A text that is no number raises the conversion error for the caller.
-    float v = float(StrToFloat(S));
-    return v == 0.0f ? QStringLiteral("0") : S;
-}
-
-QString NullVorKomma(const QString& S)
-{
-    return S.startsWith(u',') ? QStringLiteral("0") + S : S;
-}
-
-QString KommaHintenWeg(const QString& S)
-{
-    return S.endsWith(u',') ? S.left(S.size() - 1) : S;
-}
-
-bool HatKomma(const QString& S)
-{
-    return S.contains(u',');
-}
-
-std::uint8_t Nachkommastellen(const QString& S)
-{
-    QString t = NullenHintenWeg(S);
-    qsizetype p = t.indexOf(u',');
-    return p < 0 ? 0 : std::uint8_t(t.size() - p - 1);
-}
-
-#include "GlobalRoutinen.inc"

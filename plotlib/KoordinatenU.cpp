@@ -1,6 +1,6 @@
-#include "KoordinatenU.h"
+#include <KoordinatenU.h>
 
-#include "OKoordinatenU.h"
+#include <OKoordinatenU.h>
 
 #include <QGroupBox>
 #include <QLabel>

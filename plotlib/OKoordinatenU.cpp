@@ -1,4 +1,4 @@
-#include "OKoordinatenU.h"
+#include <OKoordinatenU.h>
 
 #include "Numbers.h"
 

@@ -1,32 +1,62 @@
-// GlobalInit and the free routines of GlobalU that every program's variant of the unit shares. Included
-// by the unit's source after that program's GlobalU.h, so they compile against its globals.
+#include <GlobalRoutinen.h>
+
+// The program's own unit of shared variables: the guide lines read its LinienStaerke.
+#include <GlobalU.h>
+
 #include "Keyboard.h"
+#include "Numbers.h"
 #include "Pause.h"
 
 #include <QPoint>
 #include <cstdlib>
 
-void GlobalInit()
+QString NullenVorneWeg(const QString& S)
 {
-    AktFkt = 0;
-    LinienStaerke = 1;
-    AktFktAktiv = false;
-    FktAnzeige = false;
-    GleichungAnzeige = true;
-    AnzTab = 0;
-    TabAnzeige = false;
-    OrdnerRichtung = 'S';
-    OrdnerAnzeige = false;
-    ErsteEingabe = true;
-    Farben = {clBlack,
-              RGB(153, 0, 153),
-              RGB(102, 153, 51),
-              RGB(255, 102, 51),
-              RGB(153, 102, 51),
-              RGB(255, 102, 153),
-              RGB(51, 102, 102),
-              RGB(255, 153, 102),
-              RGB(0, 204, 255)};
+    qsizetype i = 0;
+    while (i < S.size() && S[i] == u'0')
+        ++i;
+    return S.mid(i);
+}
+
+QString NullenHintenWeg(const QString& S)
+{
+    if (!HatKomma(S))
+        return S;
+    qsizetype n = S.size();
+    while (n > 0 && S[n - 1] == u'0')
+        --n;
+    return S.left(n);
+}
+
+QString NullNormieren(const QString& S)
+{
+    if (S.isEmpty())
+        return S;
+    // A text that is no number raises the conversion error for the caller.
+    float v = float(StrToFloat(S));
+    return v == 0.0f ? QStringLiteral("0") : S;
+}
+
+QString NullVorKomma(const QString& S)
+{
+    return S.startsWith(u',') ? QStringLiteral("0") + S : S;
+}
+
+QString KommaHintenWeg(const QString& S)
+{
+    return S.endsWith(u',') ? S.left(S.size() - 1) : S;
+}
+
+bool HatKomma(const QString& S)
+{
+    return S.contains(u',');
+}
+
+std::uint8_t Nachkommastellen(const QString& S)
+{
+    QString t = NullenHintenWeg(S);
+    qsizetype p = t.indexOf(u',');
+    return p < 0 ? 0 : std::uint8_t(t.size() - p - 1);
 }
 
 void CapsLockAus()
