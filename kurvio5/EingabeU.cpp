@@ -7,14 +7,12 @@
 #include "VokParser.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -26,19 +24,6 @@ namespace {
 const QString Dash = QString(QChar(EnDash));
 constexpr TColor Rot = 255;
 constexpr TColor Gruen = 32768;
-
-FarbDialogHook farbDialogHook;
-
-bool FarbDialog(QWidget* Parent, TColor& Farbe)
-{
-    if (farbDialogHook)
-        return farbDialogHook(Farbe);
-    const QColor gewaehlt = QColorDialog::getColor(ToQColor(Farbe), Parent, QStringLiteral("Farbe"));
-    if (!gewaehlt.isValid())
-        return false;
-    Farbe = FromQColor(gewaehlt);
-    return true;
-}
 
 // Geometry of the layout.
 constexpr int ZeileOben = 56;
@@ -174,13 +159,6 @@ bool TermGueltig(const QString& Rechenterm)
             return false;
     const TFunktion f(Rechenterm.toStdString());
     return f.Fehler() == TFunktion::TermOk;
-}
-
-FarbDialogHook SetFarbDialogHook(FarbDialogHook Hook)
-{
-    FarbDialogHook alt = std::move(farbDialogHook);
-    farbDialogHook = std::move(Hook);
-    return alt;
 }
 
 // ---- The dialog ----
@@ -356,17 +334,7 @@ void TfrmEingabe::dichteZeigen(int n)
 
 void TfrmEingabe::LinienMusterZeichnen(QLabel* Bild, int n)
 {
-    const int w = Bild->width();
-    const int h = Bild->height();
-    QImage bild(w, h, QImage::Format_RGB32);
-    Canvas c(&bild);
-    c.Brush = TBrush{FromQColor(Bild->palette().color(QPalette::Button)), BrushStyle::Solid};
-    c.FillRect(0, 0, w, h);
-    c.Pen.Color = Fkt[n] ? Fkt[n]->Farbe : clBlack;
-    c.Pen.Width = LinienStaerke;
-    c.MoveTo(0, h / 2);
-    c.LineTo(79, h / 2);
-    Bild->setPixmap(QPixmap::fromImage(bild));
+    LinienMuster(Bild, Fkt[n] ? Fkt[n]->Farbe : clBlack, LinienStaerke, 0, 79);
 }
 
 void TfrmEingabe::Change(int n)

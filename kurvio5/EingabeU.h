@@ -4,6 +4,7 @@
 // status line says whether it is valid; OK stores each row in Fkt[1..5] as the parse form
 // Rechenterm and the display form Term.
 #include "Color.h"
+#include "ColorDialog.h"
 #include "Form.h"
 
 #include <QString>
@@ -63,11 +64,6 @@ QString Anzeigeform(const QString& Rechenterm);
 QString AbsInBetragsstriche(const QString& S);
 // The term parses without an error.
 bool TermGueltig(const QString& Rechenterm);
-
-// The colour dialog: true and the chosen colour in Farbe on OK. Tests replace it
-// (nullptr restores the real dialog); returns the previous hook.
-using FarbDialogHook = std::function<bool(TColor& Farbe)>;
-FarbDialogHook SetFarbDialogHook(FarbDialogHook Hook);
 
 class TfrmEingabe : public TForm {
     Q_OBJECT
