@@ -10,14 +10,6 @@ namespace {
 constexpr TColor Grau = RGB(128, 128, 128);
 constexpr TColor Rot = RGB(255, 0, 0);
 
-QString Masstext(const QString& Text)
-{
-    const QString t = Text.left(10);
-    if (t.isEmpty())
-        return t;
-    return (QLatin1Char('[') + t + QLatin1Char(']')).left(10);
-}
-
 void Linie(Canvas* C, int X1, int Y1, int X2, int Y2)
 {
     C->MoveTo(X1, Y1);
@@ -29,9 +21,8 @@ void Linie(Canvas* C, int X1, int Y1, int X2, int Y2)
 TKoordSys::TKoordSys(char Ursprung, char Raster, int X0, int Y0, int EinheitX, int EinheitY,
                      int PixelX, int PixelY, QChar NameX, QChar NameY, const QString& MassX,
                      const QString& MassY)
-    : Ursprung(Ursprung), Raster(Raster), X0(X0), Y0(Y0), EinheitX(EinheitX),
-      EinheitY(EinheitY), PixelX(PixelX), PixelY(PixelY), NameX(NameX), NameY(NameY),
-      MassX(Masstext(MassX)), MassY(Masstext(MassY)), YMin(0), YMax(0)
+    : TKoordSysBasis(Ursprung, Raster, X0, Y0, PixelX, PixelY, NameX, NameY, MassX, MassY), EinheitX(EinheitX),
+      EinheitY(EinheitY), YMin(0), YMax(0)
 {
     XWerteBerechnen();
     BereichSetzen();
@@ -100,13 +91,8 @@ void TKoordSys::SetUrsprung(char C)
     BereichSetzen();
 }
 
-void TKoordSys::SetRaster(char C) { Raster = C; }
 void TKoordSys::SetEinheitX(int N) { EinheitX = N; }
 void TKoordSys::SetEinheitY(int N) { EinheitY = N; }
-void TKoordSys::SetNameX(QChar C) { NameX = C; }
-void TKoordSys::SetNameY(QChar C) { NameY = C; }
-void TKoordSys::SetMassX(const QString& Text) { MassX = Masstext(Text); }
-void TKoordSys::SetMassY(const QString& Text) { MassY = Masstext(Text); }
 
 void TKoordSys::XWerteBerechnen()
 {
@@ -125,9 +111,7 @@ void TKoordSys::GetYWerte(std::array<float, 601>& A) const { A = YWerte; }
 
 void TKoordSys::Zeichnen(Canvas* C) const
 {
-    C->Pen.Width = 1;
-    C->Pen.Color = clWhite;
-    C->Rectangle(0, 0, 640, 640);
+    Leeren(C);
     RasterZeichnen(C);
     AchsenZeichnen(C);
 }
@@ -162,36 +146,11 @@ void TKoordSys::RasterZeichnen(Canvas* C) const
 
 void TKoordSys::AchsenZeichnen(Canvas* C) const
 {
-    C->Pen.Width = 1;
-    C->Pen.Color = clBlack;
-    C->Font.Color = clBlack;
-    C->Font.Name = QStringLiteral("Tahoma");
-    C->Font.SetSize(8);
-    C->Font.Bold = false;
-    C->Font.Italic = false;
-    C->Font.Underline = false;
-
+    AchsenUndPfeile(C);
     const int ax = X0 + 20;  // column of the y axis
     const int ay = Y0 + 20;  // row of the x axis
     const int nx = 600 / PixelX;
     const int ny = 600 / PixelY;
-
-    // Captions: letter, blank, unit text.
-    const QString TextX = NameX + QLatin1Char(' ') + MassX;
-    C->TextOut(638 - C->TextWidth(TextX), ay + 5, TextX);
-    C->TextOut(ax + 8, 3, NameY + QLatin1Char(' ') + MassY);
-
-    // Axes with arrow heads.
-    Linie(C, 10, ay, 626, ay);
-    C->MoveTo(625, ay - 3);
-    C->LineTo(625, ay + 3);
-    C->LineTo(638, ay);
-    C->LineTo(625, ay - 3);
-    Linie(C, ax, 630, ax, 14);
-    C->MoveTo(ax - 3, 15);
-    C->LineTo(ax + 4, 15);
-    C->LineTo(ax, 2);
-    C->LineTo(ax - 3, 15);
 
     // Ticks; the one a step right of and above the origin is red.
     for (int i = 0; i <= nx; ++i) {
@@ -203,31 +162,5 @@ void TKoordSys::AchsenZeichnen(Canvas* C) const
         const int r = 620 - (ny - i) * PixelY;
         Linie(C, ax - 3, r, ax + 4, r);
     }
-    C->Pen.Color = clBlack;
-
-    C->TextOut(ax - 9, ay + 2, QStringLiteral("0"));
-
-    auto xMarke = [&](int k) {
-        const QString t = IntToStr(k * EinheitX);
-        C->TextOut(ax + k * PixelX - C->TextWidth(t) / 2, ay + 4, t);
-    };
-    auto yMarke = [&](int k) {
-        const QString t = IntToStr(k * EinheitY);
-        C->TextOut(ax + 5, ay - k * PixelY - C->TextHeight(t) / 2, t);
-    };
-    for (int k : {1, 5, 10}) {
-        xMarke(k);
-        yMarke(k);
-    }
-    if (Ursprung == 'L') {
-        for (int k : {15, 20, 25}) {
-            if (ax + k * PixelX < 620)
-                xMarke(k);
-            if (ay - k * PixelY > 20)
-                yMarke(k);
-        }
-    } else if (Ursprung == 'U') {
-        for (int k : {15, 20, 25})
-            yMarke(k);
-    }
+    Beschriftung(C, [this](int k, bool XAchse) { return IntToStr(k * (XAchse ? EinheitX : EinheitY)); });
 }

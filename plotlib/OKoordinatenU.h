@@ -3,11 +3,13 @@
 // from the left and top edge; plot columns and rows run 0..600, row 0 at the top.
 #include "Canvas.h"
 
+#include <KoordSysBasisU.h>
+
 #include <QChar>
 #include <QString>
 #include <array>
 
-class TKoordSys {
+class TKoordSys : public TKoordSysBasis {
 public:
     // Unit texts longer than 10 characters are cut; a non-empty text t is kept as
     // "[" + t + "]", itself cut to 10 characters. Fills XWerte and the visible y range.
@@ -15,18 +17,10 @@ public:
               int PixelX, int PixelY, QChar NameX, QChar NameY, const QString& MassX,
               const QString& MassY);
 
-    char Ursprung;  // 'L' bottom left, 'M' middle, 'U' bottom middle
-    char Raster;    // 'P' points, 'L' grey lines, 'S' grey dotted lines, other: none
-    int X0;         // origin column
-    int Y0;         // origin row
+    // Ursprung: 'L' bottom left, 'M' middle, 'U' bottom middle; Raster: 'P' points, 'L' grey
+    // lines, 'S' grey dotted lines, other: none.
     int EinheitX;   // value per grid step
     int EinheitY;
-    int PixelX;     // pixels per grid step
-    int PixelY;
-    QChar NameX;
-    QChar NameY;
-    QString MassX;  // empty or beginning with '[', at most 10 characters
-    QString MassY;
     std::array<float, 601> XWerte{};  // world x of every column
     std::array<float, 601> YWerte{};  // world y of every row, filled by YWerteBerechnen
     int YMin;       // visible world y range
@@ -39,14 +33,8 @@ public:
 
     // 'L', 'M' and 'U' also set the origin pixel, 20 pixels per step and the y range.
     void SetUrsprung(char C);
-    void SetRaster(char C);
     void SetEinheitX(int N);
     void SetEinheitY(int N);
-    // Axis letters and unit texts; a unit text is kept as the constructor keeps it.
-    void SetNameX(QChar C);
-    void SetNameY(QChar C);
-    void SetMassX(const QString& Text);
-    void SetMassY(const QString& Text);
 
     void XWerteBerechnen();
     void YWerteBerechnen();
@@ -55,18 +43,8 @@ public:
 
     int GetYMin() const { return YMin; }
     int GetYMax() const { return YMax; }
-    char GetUrsprung() const { return Ursprung; }
-    char GetRaster() const { return Raster; }
-    int GetX0() const { return X0; }
-    int GetY0() const { return Y0; }
     int GetEinheitX() const { return EinheitX; }
     int GetEinheitY() const { return EinheitY; }
-    int GetPixelX() const { return PixelX; }
-    int GetPixelY() const { return PixelY; }
-    QChar GetNameX() const { return NameX; }
-    QChar GetNameY() const { return NameY; }
-    QString GetMassX() const { return MassX; }
-    QString GetMassY() const { return MassY; }
 
     // Clears the box (white pen, the canvas's brush), then grid and axes.
     void Zeichnen(Canvas* C) const;
