@@ -175,12 +175,18 @@ TfrmEingabe::TfrmEingabe(QWidget* parent) : TForm(parent)
         pnlF[n]->installEventFilter(this);
         UpDownG[n]->OnClick = [this, n] { UpDownClick(n); };
     }
-    const char* namen[] = {"", "sin()", "cos()", "tan()", "sqrt()", "exp()", "ln()", "lg()", "abs()"};
-    for (int i = 1; i <= 8; ++i) {
-        const QString text = QString::fromLatin1(namen[i]);
-        connect(btn[i], &QPushButton::clicked, this, [this, text] { FunktionEinfuegen(text, 1); });
-    }
-    connect(btnPI, &QPushButton::clicked, this, [this] { FunktionEinfuegen(QStringLiteral("pi"), 0); });
+    void (TfrmEingabe::*klick[])() = {nullptr,
+                                       &TfrmEingabe::btn1Click,
+                                       &TfrmEingabe::btn2Click,
+                                       &TfrmEingabe::btn3Click,
+                                       &TfrmEingabe::btn4Click,
+                                       &TfrmEingabe::btn5Click,
+                                       &TfrmEingabe::btn6Click,
+                                       &TfrmEingabe::btn7Click,
+                                       &TfrmEingabe::btn8Click};
+    for (int i = 1; i <= 8; ++i)
+        connect(btn[i], &QPushButton::clicked, this, klick[i]);
+    connect(btnPI, &QPushButton::clicked, this, &TfrmEingabe::btnPIClick);
     grpFarben->OnClick = [this] { grpFarbenClick(); };
     grpLinien->OnClick = [this] { grpLinienClick(); };
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
@@ -454,6 +460,16 @@ void TfrmEingabe::grpLinienClick()
         LinienMusterZeichnen(imgF[n], n);
     update();
 }
+
+void TfrmEingabe::btn1Click() { FunktionEinfuegen(QStringLiteral("sin()"), 1); }
+void TfrmEingabe::btn2Click() { FunktionEinfuegen(QStringLiteral("cos()"), 1); }
+void TfrmEingabe::btn3Click() { FunktionEinfuegen(QStringLiteral("tan()"), 1); }
+void TfrmEingabe::btn4Click() { FunktionEinfuegen(QStringLiteral("sqrt()"), 1); }
+void TfrmEingabe::btn5Click() { FunktionEinfuegen(QStringLiteral("exp()"), 1); }
+void TfrmEingabe::btn6Click() { FunktionEinfuegen(QStringLiteral("ln()"), 1); }
+void TfrmEingabe::btn7Click() { FunktionEinfuegen(QStringLiteral("lg()"), 1); }
+void TfrmEingabe::btn8Click() { FunktionEinfuegen(QStringLiteral("abs()"), 1); }
+void TfrmEingabe::btnPIClick() { FunktionEinfuegen(QStringLiteral("pi"), 0); }
 
 // Inserts Text at the caret of edit AktZeile in place of its selection and puts the caret
 // Zurueck characters before the end of the insertion.

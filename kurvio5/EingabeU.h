@@ -100,7 +100,18 @@ public:
     void UpDownClick(int n);
     void grpFarbenClick();
     void grpLinienClick();
-    void FunktionEinfuegen(const QString& Text, int Zurueck);  // btn1Click .. btnPIClick
+    // The function buttons insert "sin()" .. "abs()" with the caret between the brackets,
+    // "PI" inserts "pi" with the caret after it.
+    void btn1Click();
+    void btn2Click();
+    void btn3Click();
+    void btn4Click();
+    void btn5Click();
+    void btn6Click();
+    void btn7Click();
+    void btn8Click();
+    void btnPIClick();
+    void FunktionEinfuegen(const QString& Text, int Zurueck);
     void btnOkClick();
     void btnAbbrechenClick();
 

@@ -140,6 +140,7 @@ TEST_F(EingabeTest, StatuszeileFolgtDerZuletztGeaendertenZeile)
     EXPECT_TRUE(Chk(1)->isChecked());
     EXPECT_EQ(AktFkt, 1);
 
+    SaveGrab(dlg->grab().toImage(), QStringLiteral("k5-formeleditor-ungueltig"));
     QTest::keyClicks(E(1), "x)");
     EXPECT_EQ(Status(), QStringLiteral("Funktion ist Ok!"));
     EXPECT_EQ(dlg->pnlSyntax->palette().color(QPalette::WindowText), QColor(0, 128, 0));
