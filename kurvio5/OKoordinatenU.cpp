@@ -2,6 +2,8 @@
 
 #include "Numbers.h"
 
+#include <KoordSysBasisU.h>
+
 #include <cmath>
 
 TKoordSys* KoordSys = nullptr;
@@ -30,8 +32,9 @@ QString Marke(int k, float Einheit)
 
 TKoordSys::TKoordSys(char Ursprung, char Raster, int X0, int Y0, int PixelX, int PixelY, float EinheitX,
                      float EinheitY, QChar NameX, QChar NameY, const QString& MassX, const QString& MassY)
-    : TKoordSysBasis(Ursprung, Raster, X0, Y0, PixelX, PixelY, NameX, NameY, MassX, MassY), EinheitX(EinheitX),
-      EinheitY(EinheitY), YMin(0), YMax(0)
+    : Ursprung(Ursprung), Raster(Raster), X0(X0), Y0(Y0), PixelX(PixelX), PixelY(PixelY), EinheitX(EinheitX),
+      EinheitY(EinheitY), NameX(NameX), NameY(NameY), MassX(Masstext(MassX)), MassY(Masstext(MassY)), YMin(0),
+      YMax(0)
 {
     for (int nr = 1; nr <= 5; ++nr)
         XWerteBerechnen(nr, 1);
@@ -91,6 +94,7 @@ void TKoordSys::SetUrsprung(char C)
     BereichSetzen();
 }
 
+void TKoordSys::SetRaster(char C) { Raster = C; }
 void TKoordSys::SetEinheitX(float E) { EinheitX = E; }
 void TKoordSys::SetEinheitY(float E) { EinheitY = E; }
 
@@ -114,7 +118,9 @@ void TKoordSys::GetXWerte(int Nr, TArg& A) const
 
 void TKoordSys::Zeichnen(Canvas* C) const
 {
-    Leeren(C);
+    C->Pen.Width = 1;
+    C->Pen.Color = clWhite;
+    C->Rectangle(0, 0, 640, 640);
     RasterZeichnen(C);
     AchsenZeichnen(C);
 }
@@ -156,9 +162,34 @@ void TKoordSys::RasterZeichnen(Canvas* C) const
 
 void TKoordSys::AchsenZeichnen(Canvas* C) const
 {
-    AchsenUndPfeile(C);
+    C->Pen.Width = 1;
+    C->Pen.Color = clBlack;
+    C->Font.Color = clBlack;
+    C->Font.Name = QStringLiteral("Tahoma");
+    C->Font.SetSize(8);
+    C->Font.Bold = false;
+    C->Font.Italic = false;
+    C->Font.Underline = false;
+
     const int ax = X0 + 20;  // column of the y axis
     const int ay = Y0 + 20;  // row of the x axis
+
+    // Captions: letter, blank, unit text.
+    const QString TextX = NameX + QLatin1Char(' ') + MassX;
+    C->TextOut(638 - C->TextWidth(TextX), ay + 5, TextX);
+    C->TextOut(ax + 8, 3, NameY + QLatin1Char(' ') + MassY);
+
+    // Axes with arrow heads.
+    Linie(C, 10, ay, 626, ay);
+    C->MoveTo(625, ay - 3);
+    C->LineTo(625, ay + 3);
+    C->LineTo(638, ay);
+    C->LineTo(625, ay - 3);
+    Linie(C, ax, 630, ax, 14);
+    C->MoveTo(ax - 3, 15);
+    C->LineTo(ax + 4, 15);
+    C->LineTo(ax, 2);
+    C->LineTo(ax - 3, 15);
 
     // Ticks counted from the origin both ways; the one a step right of and the one a step
     // above the origin are red.
@@ -180,5 +211,31 @@ void TKoordSys::AchsenZeichnen(Canvas* C) const
                 Linie(C, ax - 3, ay - p * PixelY, ax + 4, ay - p * PixelY);
         }
     }
-    Beschriftung(C, [this](int k, bool XAchse) { return Marke(k, XAchse ? EinheitX : EinheitY); });
+    C->Pen.Color = clBlack;
+
+    C->TextOut(ax - 9, ay + 2, QStringLiteral("0"));
+
+    auto xMarke = [&](int k) {
+        const QString t = Marke(k, EinheitX);
+        C->TextOut(ax + k * PixelX - C->TextWidth(t) / 2, ay + 4, t);
+    };
+    auto yMarke = [&](int k) {
+        const QString t = Marke(k, EinheitY);
+        C->TextOut(ax + 5, ay - k * PixelY - C->TextHeight(t) / 2, t);
+    };
+    for (int k : {1, 5, 10}) {
+        xMarke(k);
+        yMarke(k);
+    }
+    if (Ursprung == 'L') {
+        for (int k : {15, 20, 25}) {
+            if (ax + k * PixelX < 620)
+                xMarke(k);
+            if (ay - k * PixelY > 20)
+                yMarke(k);
+        }
+    } else if (Ursprung == 'U') {
+        for (int k : {15, 20, 25})
+            yMarke(k);
+    }
 }

@@ -5,23 +5,29 @@
 #include "Canvas.h"
 #include "GlobalU.h"
 
-#include <KoordSysBasisU.h>
-
 #include <QChar>
 #include <QString>
 #include <array>
 
-class TKoordSys : public TKoordSysBasis {
+class TKoordSys {
 public:
     // Unit texts as the library keeps them ("[" + text + "]", at most 10 characters).
     // Every argument array gets 601 entries (density 1).
     TKoordSys(char Ursprung, char Raster, int X0, int Y0, int PixelX, int PixelY, float EinheitX,
               float EinheitY, QChar NameX, QChar NameY, const QString& MassX, const QString& MassY);
 
-    // Ursprung: 'L' bottom left, 'M' middle, 'O' left middle, 'U' bottom middle; Raster:
-    // 'P' points, 'L' grey lines, other: none.
+    char Ursprung;  // 'L' bottom left, 'M' middle, 'O' left middle, 'U' bottom middle
+    char Raster;    // 'P' points, 'L' grey lines, other: none
+    int X0;         // origin column
+    int Y0;         // origin row
+    int PixelX;     // pixels per grid step
+    int PixelY;
     float EinheitX;  // value per grid step
     float EinheitY;
+    QChar NameX;
+    QChar NameY;
+    QString MassX;  // empty or beginning with '[', at most 10 characters
+    QString MassY;
     std::array<TArg, 6> XWerte;  // 1..5: argument of every sample of that slot
     float YMin;     // visible world y range
     float YMax;
@@ -32,6 +38,7 @@ public:
     // 'L', 'M', 'O' and 'U' also set the origin pixel, 40 pixels per step and the y range
     // with the current EinheitY; the argument arrays are not recomputed.
     void SetUrsprung(char C);
+    void SetRaster(char C);
     void SetEinheitX(float E);
     void SetEinheitY(float E);
 
@@ -42,8 +49,18 @@ public:
 
     float GetYMin() const { return YMin; }
     float GetYMax() const { return YMax; }
+    char GetUrsprung() const { return Ursprung; }
+    char GetRaster() const { return Raster; }
+    int GetX0() const { return X0; }
+    int GetY0() const { return Y0; }
     float GetEinheitX() const { return EinheitX; }
     float GetEinheitY() const { return EinheitY; }
+    int GetPixelX() const { return PixelX; }
+    int GetPixelY() const { return PixelY; }
+    QChar GetNameX() const { return NameX; }
+    QChar GetNameY() const { return NameY; }
+    QString GetMassX() const { return MassX; }
+    QString GetMassY() const { return MassY; }
 
     // Clears the box (white pen, the canvas's brush), then grid and axes.
     void Zeichnen(Canvas* C) const;

@@ -1,13 +1,20 @@
 #include <KoordSysBasisU.h>
 
-TKoordSysBasis::TKoordSysBasis(char Ursprung, char Raster, int X0, int Y0, int PixelX, int PixelY, QChar NameX,
-                               QChar NameY, const QString& MassX, const QString& MassY)
-    : Ursprung(Ursprung), Raster(Raster), X0(X0), Y0(Y0), PixelX(PixelX), PixelY(PixelY), NameX(NameX), NameY(NameY),
-      MassX(Masstext(MassX)), MassY(Masstext(MassY))
+#include "Numbers.h"
+
+#include <algorithm>
+
+namespace {
+
+void Linie(Canvas* C, int X1, int Y1, int X2, int Y2)
 {
+    C->MoveTo(X1, Y1);
+    C->LineTo(X2, Y2);
 }
 
-QString TKoordSysBasis::Masstext(const QString& Text)
+}  // namespace
+
+QString Masstext(const QString& Text)
 {
     const QString t = Text.left(10);
     if (t.isEmpty())
@@ -15,14 +22,71 @@ QString TKoordSysBasis::Masstext(const QString& Text)
     return (QLatin1Char('[') + t + QLatin1Char(']')).left(10);
 }
 
-void TKoordSysBasis::Leeren(Canvas* C)
+TKoordSysBasis::TKoordSysBasis(char Ursprung, char Raster, int X0, int Y0, int EinheitX, int EinheitY, int PixelX,
+                               int PixelY, QChar NameX, QChar NameY, const QString& MassX, const QString& MassY,
+                               int Seite)
+    : Ursprung(Ursprung), Raster(Raster), X0(X0), Y0(Y0), EinheitX(EinheitX), EinheitY(EinheitY), PixelX(PixelX),
+      PixelY(PixelY), NameX(NameX), NameY(NameY), MassX(Masstext(MassX)), MassY(Masstext(MassY)),
+      Seite(std::clamp(Seite, 0, 600))  // at most the 601 stored columns
 {
-    C->Pen.Width = 1;
-    C->Pen.Color = clWhite;
-    C->Rectangle(0, 0, 640, 640);
+    XWerteBerechnen();
 }
 
-void TKoordSysBasis::AchsenUndPfeile(Canvas* C) const
+float TKoordSysBasis::PixelZuX(int I) const
+{
+    return float((long double)(I - X0) / PixelX * EinheitX);
+}
+
+float TKoordSysBasis::PixelZuY(int J) const
+{
+    return float((long double)(Y0 - J) / PixelY * EinheitY);
+}
+
+int TKoordSysBasis::XZuPixel(float X) const
+{
+    return int(Round(PixelX * (long double)X / EinheitX + X0));
+}
+
+int TKoordSysBasis::YZuPixel(float Y) const
+{
+    return int(Round(Y0 - PixelY * (long double)Y / EinheitY));
+}
+
+void TKoordSysBasis::XWerteBerechnen()
+{
+    for (int i = 0; i <= Seite; ++i)
+        XWerte[i] = PixelZuX(i);
+}
+
+void TKoordSysBasis::YWerteBerechnen()
+{
+    for (int j = 0; j <= Seite; ++j)
+        YWerte[j] = PixelZuY(j);
+}
+
+void TKoordSysBasis::RasterMalen(Canvas* C, bool MitPunktlinien) const
+{
+    C->Pen.Width = 1;
+    C->Pen.Color = clBlack;
+    const int nx = Seite / PixelX;
+    const int ny = Seite / PixelY;
+    if (Raster == 'L' || (Raster == 'S' && MitPunktlinien)) {
+        C->Pen.Color = RGB(128, 128, 128);
+        if (Raster == 'S')
+            C->Pen.Style = PenStyle::Dot;
+        for (int i = 0; i <= nx; ++i)
+            Linie(C, 20 + i * PixelX, 20, 20 + i * PixelX, 20 + Seite);
+        for (int j = 0; j <= ny; ++j)
+            Linie(C, 20, 20 + j * PixelY, 20 + Seite, 20 + j * PixelY);
+        C->Pen.Style = PenStyle::Solid;
+    } else if (Raster == 'P') {
+        for (int i = 0; i <= nx; ++i)
+            for (int j = 0; j <= ny; ++j)
+                C->SetPixel(20 + i * PixelX, 20 + j * PixelY, clBlack);
+    }
+}
+
+void TKoordSysBasis::AchsenMalen(Canvas* C) const
 {
     C->Pen.Width = 1;
     C->Pen.Color = clBlack;
@@ -33,56 +97,53 @@ void TKoordSysBasis::AchsenUndPfeile(Canvas* C) const
     C->Font.Italic = false;
     C->Font.Underline = false;
 
-    const int ax = X0 + 20;  // column of the y axis
-    const int ay = Y0 + 20;  // row of the x axis
+    const int ax = X0 + 20;    // column of the y axis
+    const int ay = Y0 + 20;    // row of the x axis
+    const int e = Seite + 38;  // right end of the x axis
+    const int nx = Seite / PixelX;
+    const int ny = Seite / PixelY;
 
     // Captions: letter, blank, unit text.
     const QString TextX = NameX + QLatin1Char(' ') + MassX;
-    C->TextOut(638 - C->TextWidth(TextX), ay + 5, TextX);
+    C->TextOut(e - C->TextWidth(TextX), ay + 5, TextX);
     C->TextOut(ax + 8, 3, NameY + QLatin1Char(' ') + MassY);
 
-    C->MoveTo(10, ay);
-    C->LineTo(626, ay);
-    C->MoveTo(625, ay - 3);
-    C->LineTo(625, ay + 3);
-    C->LineTo(638, ay);
-    C->LineTo(625, ay - 3);
-    C->MoveTo(ax, 630);
-    C->LineTo(ax, 14);
+    // Axes with arrow heads.
+    Linie(C, 10, ay, e - 12, ay);
+    C->MoveTo(e - 13, ay - 3);
+    C->LineTo(e - 13, ay + 3);
+    C->LineTo(e, ay);
+    C->LineTo(e - 13, ay - 3);
+    Linie(C, ax, Seite + 30, ax, 14);
     C->MoveTo(ax - 3, 15);
     C->LineTo(ax + 4, 15);
     C->LineTo(ax, 2);
     C->LineTo(ax - 3, 15);
+
+    // Ticks; the one a step right of and above the origin is red.
+    const TColor rot = RGB(255, 0, 0);
+    for (int i = 0; i <= nx; ++i) {
+        C->Pen.Color = i * PixelX == X0 + PixelX ? rot : clBlack;
+        Linie(C, 20 + i * PixelX, ay - 3, 20 + i * PixelX, ay + 4);
+    }
+    for (int i = ny; i >= 0; --i) {
+        C->Pen.Color = i * PixelY == Y0 - PixelY ? rot : clBlack;
+        const int r = 20 + Seite - (ny - i) * PixelY;
+        Linie(C, ax - 3, r, ax + 4, r);
+    }
+    C->Pen.Color = clBlack;
+
+    C->TextOut(ax - 9, ay + 2, QStringLiteral("0"));
 }
 
-void TKoordSysBasis::Beschriftung(Canvas* C, const std::function<QString(int k, bool XAchse)>& Text) const
+void TKoordSysBasis::XMarke(Canvas* C, int k) const
 {
-    const int ax = X0 + 20;
-    const int ay = Y0 + 20;
-    C->Pen.Color = clBlack;
-    C->TextOut(ax - 9, ay + 2, QStringLiteral("0"));
+    const QString t = IntToStr(k * EinheitX);
+    C->TextOut(X0 + 20 + k * PixelX - C->TextWidth(t) / 2, Y0 + 24, t);
+}
 
-    auto xMarke = [&](int k) {
-        const QString t = Text(k, true);
-        C->TextOut(ax + k * PixelX - C->TextWidth(t) / 2, ay + 4, t);
-    };
-    auto yMarke = [&](int k) {
-        const QString t = Text(k, false);
-        C->TextOut(ax + 5, ay - k * PixelY - C->TextHeight(t) / 2, t);
-    };
-    for (int k : {1, 5, 10}) {
-        xMarke(k);
-        yMarke(k);
-    }
-    if (Ursprung == 'L') {
-        for (int k : {15, 20, 25}) {
-            if (ax + k * PixelX < 620)
-                xMarke(k);
-            if (ay - k * PixelY > 20)
-                yMarke(k);
-        }
-    } else if (Ursprung == 'U') {
-        for (int k : {15, 20, 25})
-            yMarke(k);
-    }
+void TKoordSysBasis::YMarke(Canvas* C, int k) const
+{
+    const QString t = IntToStr(k * EinheitY);
+    C->TextOut(X0 + 25, Y0 + 20 - k * PixelY - C->TextHeight(t) / 2, t);
 }

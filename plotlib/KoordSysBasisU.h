@@ -1,38 +1,59 @@
 #pragma once
-// What every program's coordinate system of a 640 x 640 plot box shares: origin and grid
-// codes, origin pixel, pixels per grid step, axis letters and unit texts, and the drawing
-// of the axes with their captions and labels. The value per grid step, the world mapping
-// and the grid and ticks are the program's own (unit OKoordinatenU).
+// The body of a coordinate system of a square plot area of Seite pixels (600 in the
+// library's plot box) that starts 20 pixels in from the left and top edge of its box:
+// plot columns and rows run 0..Seite, row 0 at the top. Mapping, world values of the
+// columns and rows, and the drawing of grid, axes, ticks and tick labels.
 #include "Canvas.h"
 
 #include <QChar>
 #include <QString>
-#include <functional>
+#include <array>
+
+// A unit text as the system keeps it: cut to 10 characters, a non-empty one in brackets,
+// the whole again cut to 10.
+QString Masstext(const QString& Text);
 
 class TKoordSysBasis {
 public:
-    char Ursprung;  // origin kind
-    char Raster;    // grid kind
+    // Stores the values and fills XWerte; the visible y range is left to the caller.
+    TKoordSysBasis(char Ursprung, char Raster, int X0, int Y0, int EinheitX, int EinheitY, int PixelX, int PixelY,
+                   QChar NameX, QChar NameY, const QString& MassX, const QString& MassY, int Seite = 600);
+
+    char Ursprung;  // 'L' bottom left, 'M' middle, 'U' bottom middle
+    char Raster;    // 'P' points, 'L' grey lines, 'S' grey dotted lines, other: none
     int X0;         // origin column
     int Y0;         // origin row
+    int EinheitX;   // value per grid step
+    int EinheitY;
     int PixelX;     // pixels per grid step
     int PixelY;
     QChar NameX;
     QChar NameY;
     QString MassX;  // empty or beginning with '[', at most 10 characters
     QString MassY;
+    std::array<float, 601> XWerte{};  // world x of every column 0..Seite
+    std::array<float, 601> YWerte{};  // world y of every row, filled by YWerteBerechnen
+    int YMin = 0;   // visible world y range
+    int YMax = 0;
 
-    void SetRaster(char C) { Raster = C; }
-    // Axis letters and unit texts; a unit text is kept as the constructor keeps it.
-    void SetNameX(QChar C) { NameX = C; }
-    void SetNameY(QChar C) { NameY = C; }
-    void SetMassX(const QString& Text) { MassX = Masstext(Text); }
-    void SetMassY(const QString& Text) { MassY = Masstext(Text); }
+    float PixelZuX(int I) const;
+    float PixelZuY(int J) const;
+    int XZuPixel(float X) const;
+    int YZuPixel(float Y) const;
 
+    void XWerteBerechnen();
+    void YWerteBerechnen();
+    void GetXWerte(std::array<float, 601>& A) const { A = XWerte; }
+    void GetYWerte(std::array<float, 601>& A) const { A = YWerte; }
+
+    int GetYMin() const { return YMin; }
+    int GetYMax() const { return YMax; }
     char GetUrsprung() const { return Ursprung; }
     char GetRaster() const { return Raster; }
     int GetX0() const { return X0; }
     int GetY0() const { return Y0; }
+    int GetEinheitX() const { return EinheitX; }
+    int GetEinheitY() const { return EinheitY; }
     int GetPixelX() const { return PixelX; }
     int GetPixelY() const { return PixelY; }
     QChar GetNameX() const { return NameX; }
@@ -41,18 +62,14 @@ public:
     QString GetMassY() const { return MassY; }
 
 protected:
-    // Unit texts longer than 10 characters are cut; a non-empty text t is kept as
-    // "[" + t + "]", itself cut to 10 characters.
-    TKoordSysBasis(char Ursprung, char Raster, int X0, int Y0, int PixelX, int PixelY, QChar NameX, QChar NameY,
-                   const QString& MassX, const QString& MassY);
+    // Grid over the plot square; 'S' draws only when MitPunktlinien.
+    void RasterMalen(Canvas* C, bool MitPunktlinien) const;
+    // Captions, axes with arrow heads, ticks (the one a step right of and above the origin
+    // red) and the "0"; the tick labels are the caller's (XMarke, YMarke).
+    void AchsenMalen(Canvas* C) const;
+    // Label of grid step k on the x or y axis, in the font AchsenMalen set.
+    void XMarke(Canvas* C, int k) const;
+    void YMarke(Canvas* C, int k) const;
 
-    static QString Masstext(const QString& Text);
-
-    // White pen, rectangle over the box with the canvas's brush.
-    static void Leeren(Canvas* C);
-    // Tahoma 8 in black, the captions, both axes and their arrow heads.
-    void AchsenUndPfeile(Canvas* C) const;
-    // "0" and the labels Text(k, on the x axis) of steps 1, 5 and 10 on both axes, for 'L'
-    // also 15, 20 and 25 where they lie inside, for 'U' 15, 20 and 25 on the y axis.
-    void Beschriftung(Canvas* C, const std::function<QString(int k, bool XAchse)>& Text) const;
+    int Seite;  // pixels of the plot square
 };

@@ -2,20 +2,11 @@
 // One function of an exercise window: colour, parameters, display term and one sample
 // per plot column 0..600. The windows compute the samples.
 #include "Color.h"
+#include <OFktBasisU.h>
 
 #include <QString>
 #include <array>
 #include <cstdint>
-
-struct TFktPunkt {
-    int PixelY = 0;     // plot row of the graph (may lie outside 0..600)
-    int FixPixelY = 0;  // plot row of a free point fixed in this column
-    float Y = 0;        // function value at XWerte[column]
-    char Lage = 'N';    // 'N' inside the visible range, 'O' above, 'U' below
-    bool Fixpunkt = false;
-    bool Ordnerpunkt = false;  // guide lines shown
-    bool InTabelle = false;
-};
 
 class TFkt {
 public:

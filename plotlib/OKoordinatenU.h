@@ -1,13 +1,7 @@
 #pragma once
 // Coordinate system of a 640 x 640 plot box: the 600 x 600 plot area starts 20 pixels in
 // from the left and top edge; plot columns and rows run 0..600, row 0 at the top.
-#include "Canvas.h"
-
 #include <KoordSysBasisU.h>
-
-#include <QChar>
-#include <QString>
-#include <array>
 
 class TKoordSys : public TKoordSysBasis {
 public:
@@ -17,34 +11,16 @@ public:
               int PixelX, int PixelY, QChar NameX, QChar NameY, const QString& MassX,
               const QString& MassY);
 
-    // Ursprung: 'L' bottom left, 'M' middle, 'U' bottom middle; Raster: 'P' points, 'L' grey
-    // lines, 'S' grey dotted lines, other: none.
-    int EinheitX;   // value per grid step
-    int EinheitY;
-    std::array<float, 601> XWerte{};  // world x of every column
-    std::array<float, 601> YWerte{};  // world y of every row, filled by YWerteBerechnen
-    int YMin;       // visible world y range
-    int YMax;
-
-    float PixelZuX(int I) const;
-    float PixelZuY(int J) const;
-    int XZuPixel(float X) const;
-    int YZuPixel(float Y) const;
-
     // 'L', 'M' and 'U' also set the origin pixel, 20 pixels per step and the y range.
     void SetUrsprung(char C);
+    void SetRaster(char C);
     void SetEinheitX(int N);
     void SetEinheitY(int N);
-
-    void XWerteBerechnen();
-    void YWerteBerechnen();
-    void GetXWerte(std::array<float, 601>& A) const;
-    void GetYWerte(std::array<float, 601>& A) const;
-
-    int GetYMin() const { return YMin; }
-    int GetYMax() const { return YMax; }
-    int GetEinheitX() const { return EinheitX; }
-    int GetEinheitY() const { return EinheitY; }
+    // Axis letters and unit texts; a unit text is kept as the constructor keeps it.
+    void SetNameX(QChar C);
+    void SetNameY(QChar C);
+    void SetMassX(const QString& Text);
+    void SetMassY(const QString& Text);
 
     // Clears the box (white pen, the canvas's brush), then grid and axes.
     void Zeichnen(Canvas* C) const;
