@@ -1,5 +1,6 @@
 #include "EingabeU.h"
 
+#include "EingabeZeilenU.h"
 #include "GlobalU.h"
 #include "Messages.h"
 #include "OEingabeU.h"
@@ -441,16 +442,9 @@ void TfrmEingabe::UpDownClick(int n)
 
 void TfrmEingabe::grpFarbenClick()
 {
-    const int auswahl = grpFarben->ItemIndex();
-    for (int n = 1; n <= AnzZeilen; ++n) {
-        if (Fkt[n]) {
-            if (auswahl == 0)
-                Fkt[n]->Farbe = Farben[n];
-            else if (auswahl == 1)
-                Fkt[n]->Farbe = clBlack;
-        }
+    FarbenWaehlen(grpFarben->ItemIndex(), AnzZeilen);
+    for (int n = 1; n <= AnzZeilen; ++n)
         farbeZeigen(n);
-    }
 }
 
 void TfrmEingabe::grpLinienClick()

@@ -4,7 +4,7 @@
 // status line says whether it is valid; OK stores each row in Fkt[1..5] as the parse form
 // Rechenterm and the display form Term.
 #include "Color.h"
-#include "ColorDialog.h"
+#include "Farbwahl.h"
 #include "Form.h"
 
 #include <QString>

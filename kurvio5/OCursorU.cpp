@@ -2,44 +2,16 @@
 
 #include "GlobalU.h"
 
-#include <QPoint>
-#include <QVector>
+namespace {
 
-TCursor* Cursor = nullptr;
-
-void TCursor::Zeichnen(Canvas* C, int X, int Y, TColor Farbe, char Art) const
+// Art 'F', a sample where the function is not defined: a small open circle on the x axis
+// in the cursor's column, whatever row is passed.
+void KreisAufAchse(Canvas* C, int X, int /*Y*/, char Art)
 {
-    C->Pen.Color = Farbe;
-    C->Brush.Style = BrushStyle::Clear;
-
-    // Half size s and shift o of the mark.
-    int s = 4;
-    int o = 0;
-    C->Pen.Width = 1;
-    if (LinienStaerke == 2 || LinienStaerke == 3) {
-        C->Pen.Width = 2;
-        s = LinienStaerke == 2 ? 5 : 6;
-        o = 1;
-    }
-
-    const int x = X + 20;
-    const int y = Y + 20;
-    switch (Art) {
-    case 'N':
-        C->Polygon({QPoint(x - s + o, y - s + o), QPoint(x + s + o, y - s + o),
-                    QPoint(x + s + o, y + s + o), QPoint(x - s + o, y + s + o)});
-        break;
-    case 'O':
-        C->Polygon({QPoint(x - s + o, 20), QPoint(x + s + o, 20), QPoint(x, 16 - s + o)});
-        break;
-    case 'U':
-        C->Polygon({QPoint(x - s + o, 620), QPoint(x + s + o, 620), QPoint(x, 624 + s + o)});
-        break;
-    case 'F':
-        // On the x axis, whatever row is passed.
+    if (Art == 'F')
         C->Ellipse(X + 15, Y0 + 15, X + 26, Y0 + 26);
-        break;
-    default:
-        break;
-    }
 }
+
+[[maybe_unused]] const bool eingetragen = (CursorSonderMarke = &KreisAufAchse, true);
+
+}  // namespace

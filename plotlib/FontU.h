@@ -17,6 +17,9 @@
 extern bool StrichSchaltetSchwarz;
 
 void TermZeichnen(Canvas* C, int X, int Y, TColor Farbe, const QString& Text, std::uint8_t Groesse);
+// The width TermZeichnen advances over Text; draws nothing, leaves the font Arial bold
+// Groesse points.
+int TermBreite(Canvas* C, const QString& Text, std::uint8_t Groesse);
 
 // Text with its top at Y, Arial, Groesse points, bold when Fett, colour Farbe.
 // '^' raises the next character, '!' takes it from the Symbol font ("!£" is ≤).

@@ -1,14 +1,45 @@
 #include <GlobalRoutinen.h>
 
-// The program's own unit of shared variables: the guide lines read its LinienStaerke.
+// SchalterInit resets the program's globals; the guide lines read its LinienStaerke.
 #include <GlobalU.h>
 
 #include "Keyboard.h"
 #include "Numbers.h"
 #include "Pause.h"
 
-#include <QPoint>
 #include <cstdlib>
+
+void SchalterInit()
+{
+    AktFkt = 0;
+    LinienStaerke = 1;
+    AktFktAktiv = false;
+    FktAnzeige = false;
+    GleichungAnzeige = true;
+    AnzTab = 0;
+    TabAnzeige = false;
+    OrdnerRichtung = 'S';
+    OrdnerAnzeige = false;
+    ErsteEingabe = true;
+}
+
+std::array<TColor, 9> StandardFarben()
+{
+    return {clBlack,
+            RGB(153, 0, 153),
+            RGB(102, 153, 51),
+            RGB(255, 102, 51),
+            RGB(153, 102, 51),
+            RGB(255, 102, 153),
+            RGB(51, 102, 102),
+            RGB(255, 153, 102),
+            RGB(0, 204, 255)};
+}
+
+void CapsLockAus()
+{
+    CapsLockOff();
+}
 
 QString NullenVorneWeg(const QString& S)
 {
@@ -57,11 +88,6 @@ std::uint8_t Nachkommastellen(const QString& S)
     QString t = NullenHintenWeg(S);
     qsizetype p = t.indexOf(u',');
     return p < 0 ? 0 : std::uint8_t(t.size() - p - 1);
-}
-
-void CapsLockAus()
-{
-    CapsLockOff();
 }
 
 QString Ersetzen(const QString& Alt, const QString& Neu, const QString& S)

@@ -37,23 +37,6 @@ int FktMarkeX = 0, FktMarkeY = 0;
 
 void GlobalInit()
 {
-    AktFkt = 0;
-    LinienStaerke = 1;
-    AktFktAktiv = false;
-    FktAnzeige = false;
-    GleichungAnzeige = true;
-    AnzTab = 0;
-    TabAnzeige = false;
-    OrdnerRichtung = 'S';
-    OrdnerAnzeige = false;
-    ErsteEingabe = true;
-    Farben = {clBlack,
-              RGB(153, 0, 153),
-              RGB(102, 153, 51),
-              RGB(255, 102, 51),
-              RGB(153, 102, 51),
-              RGB(255, 102, 153),
-              RGB(51, 102, 102),
-              RGB(255, 153, 102),
-              RGB(0, 204, 255)};
+    SchalterInit();
+    Farben = StandardFarben();
 }

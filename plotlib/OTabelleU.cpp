@@ -5,6 +5,7 @@
 #include <OEingabeU.h>
 
 std::array<TTab*, MaxTab + 1> Tab{};
+void (*TabZeilenSchreiben)(int Von, int Bis) = nullptr;
 
 namespace {
 
@@ -46,6 +47,12 @@ void ZeileEntfernen(int r)
     --AnzTab;
 }
 
+void Schreiben(int Von, int Bis)
+{
+    if (TabZeilenSchreiben)
+        TabZeilenSchreiben(Von, Bis);
+}
+
 }  // namespace
 
 bool PunktNeu()
@@ -62,6 +69,7 @@ void TabAnhaengen()
         return;
     ++AnzTab;
     ZeileSchreiben(AnzTab);
+    Schreiben(AnzTab, AnzTab);
 }
 
 void TabEinfuegen(std::uint8_t Zeile)
@@ -72,6 +80,7 @@ void TabEinfuegen(std::uint8_t Zeile)
     for (int j = AnzTab - 1; j >= Zeile; --j)
         *Tab[j + 1] = *Tab[j];
     ZeileSchreiben(Zeile);
+    Schreiben(1, AnzTab);
 }
 
 void TabPunktLoeschen()
@@ -82,6 +91,7 @@ void TabPunktLoeschen()
         return;
     p->InTabelle = false;
     ZeileEntfernen(r);
+    Schreiben(r, AnzTab);
 }
 
 void TabFktLoeschen(std::uint8_t Nr)
@@ -96,6 +106,7 @@ void TabFktLoeschen(std::uint8_t Nr)
             ++r;
         }
     }
+    Schreiben(1, AnzTab);
 }
 
 void TabLeeren()

@@ -1,8 +1,9 @@
-#include "ColorDialog.h"
+#include "Farbwahl.h"
 
 #include "Canvas.h"
 
 #include <QColorDialog>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 
@@ -11,6 +12,21 @@ namespace {
 FarbDialogHook farbDialogHook;
 
 }  // namespace
+
+void LinienMuster(QLabel* Bild, TColor Farbe, int Staerke, int Von, int Bis)
+{
+    const int w = Bild->width();
+    const int h = Bild->height();
+    QImage bild(w, h, QImage::Format_RGB32);
+    Canvas c(&bild);
+    c.Brush = TBrush{FromQColor(Bild->palette().color(QPalette::Window)), BrushStyle::Solid};
+    c.FillRect(0, 0, w, h);
+    c.Pen.Color = Farbe;
+    c.Pen.Width = Staerke;
+    c.MoveTo(Von, h / 2);
+    c.LineTo(Bis < 0 ? w : Bis, h / 2);
+    Bild->setPixmap(QPixmap::fromImage(bild));
+}
 
 FarbDialogHook SetFarbDialogHook(FarbDialogHook Hook)
 {
@@ -28,19 +44,4 @@ bool FarbDialog(QWidget* Parent, TColor& Farbe)
         return false;
     Farbe = FromQColor(gewaehlt);
     return true;
-}
-
-void LinienMuster(QLabel* Bild, TColor Farbe, int Staerke, int Von, int Bis)
-{
-    const int w = Bild->width();
-    const int h = Bild->height();
-    QImage bild(w, h, QImage::Format_RGB32);
-    Canvas c(&bild);
-    c.Brush = TBrush{FromQColor(Bild->palette().color(QPalette::Window)), BrushStyle::Solid};
-    c.FillRect(0, 0, w, h);
-    c.Pen.Color = Farbe;
-    c.Pen.Width = Staerke;
-    c.MoveTo(Von, h / 2);
-    c.LineTo(Bis < 0 ? w : Bis, h / 2);
-    Bild->setPixmap(QPixmap::fromImage(bild));
 }
