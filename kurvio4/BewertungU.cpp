@@ -45,6 +45,9 @@ void DialogSchrift(QWidget* w)
     f.SetSize(10);
     f.Bold = true;
     w->setFont(ToQFont(f));
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, ToQColor(clBtnFace));
+    w->setPalette(pal);
 }
 
 // A share in percent; 0 when nothing was judged.

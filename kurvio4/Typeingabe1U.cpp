@@ -71,6 +71,9 @@ void TfrmTypeingabe1::createComponents()
     f.SetSize(10);
     f.Bold = true;
     setFont(ToQFont(f));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ToQColor(clBtnFace));
+    setPalette(pal);
 
     for (int k = 1; k <= 10; ++k) {
         const int x = k <= 5 ? 8 : 266;
@@ -111,7 +114,7 @@ void TfrmTypeingabe1::FormActivate()
             chkF[k]->setChecked(false);
 }
 
-// Any box's paint draws its formula; all ten show the same routine's work.
+// The general formula of type Nr in its box.
 void TfrmTypeingabe1::pntT01Paint(int Nr)
 {
     TypTermZeichnen(pntT[Nr]->GetCanvas(), Nr, 90, 18, clBlack, AllgemeineFormel(Nr), 12);

@@ -679,6 +679,9 @@ void TfrmZuordnen1::pntRahmenPaint()
 
 void TfrmZuordnen1::pntBezPaint(int r)
 {
+    Canvas* C = pntBez[r]->GetCanvas();
+    C->Brush.Color = clWhite;
+    C->FillRect(0, 0, pntBez[r]->width(), pntBez[r]->height());
     if (!AufgabeGestellt)
         return;
     TermSchreiben(true);

@@ -21,6 +21,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include "Pictures.h"
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <set>
@@ -511,6 +517,7 @@ TEST_F(Zuordnen1, TypdialogLeerAbbrechenUndStufe)
         QTest::mouseClick(dlg->pntT[4], Qt::LeftButton);
         QTest::mouseClick(dlg->pntT[4], Qt::LeftButton);
         EXPECT_FALSE(dlg->chkF[4]->isChecked());
+        SaveGrab(dlg->grab().toImage(), QStringLiteral("Typeingabe1"));
         QTest::mouseClick(dlg->btnAbbrechen, Qt::LeftButton);
     });
     Menue(frm->Typwahl);
@@ -553,6 +560,51 @@ TEST_F(Zuordnen1, TypdialogLeerAbbrechenUndStufe)
     }
     EXPECT_GT(schwarz9, 50);
     EXPECT_EQ(schwarz1, 0);
+}
+
+// The picture commands take the whole window; printing leaves the running flag as it was
+// and puts the selection frame back.
+TEST_F(Zuordnen1, BildZwischenablageUndDruck)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("druck.pdf"));
+    PrintDialogHook vorherDruck = SetPrintDialogHook([&](QPrinter& p, QWidget*) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    });
+    SavePictureDialogHook vorherBild =
+        SetSavePictureDialogHook([&](QWidget*, const QString&, const QString&) {
+            return dir.filePath(QStringLiteral("bild.test.bmp"));
+        });
+    const QString altesVerzeichnis = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+
+    // Before any set the flag stays off.
+    frm->DruckenClick();
+    EXPECT_FALSE(DurchgangAktiv);
+    EXPECT_TRUE(QFile::exists(pdf));
+
+    TypenWaehlen({4});
+    QTest::mouseClick(frm->pntF[2], Qt::LeftButton);
+    QFile::remove(pdf);
+    frm->DruckenClick();
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(DurchgangAktiv);
+    EXPECT_EQ(FromQColor(frm->pntF[2]->Surface().pixelColor(2, 20)), RGB(255, 0, 0));
+
+    QApplication::clipboard()->clear();
+    frm->ZwischenablageClick();
+    const QImage ablage = QApplication::clipboard()->image();
+    EXPECT_GE(ablage.width(), 1016);
+    EXPECT_GE(ablage.height(), 714);
+
+    frm->BitmapClick();
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("bild.jpg"))));
+
+    QDir::setCurrent(altesVerzeichnis);
+    SetSavePictureDialogHook(vorherBild);
+    SetPrintDialogHook(vorherDruck);
 }
 
 // Reopening the window clears the ticks but keeps the level.
@@ -605,6 +657,8 @@ TEST(Ergebnis, ProzenteUndUrteile)
         EXPECT_EQ(e.pnlProzentRichtig->text(), QString::fromUtf16(f.pR)) << f.richtig << "/" << f.falsch;
         EXPECT_EQ(e.pnlProzentFalsch->text(), QString::fromUtf16(f.pF));
         EXPECT_EQ(e.pnlMeldung->text(), QString::fromUtf16(f.urteil));
+        if (f.richtig == 5)
+            SaveGrab(e.grab().toImage(), QStringLiteral("Ergebnis1"));
         e.hide();
     }
     EXPECT_EQ(e.btnFormel, nullptr);
