@@ -233,6 +233,7 @@ TEST_F(Zuordnen1, AufgabenSaetze)
 
 TEST_F(Zuordnen1, EinTypFuelltAchtVerschiedeneTerme)
 {
+    TypGewaehlt.fill(true);
     for (int typ = 1; typ <= 10; ++typ) {
         TypMenge.reset();
         TypMenge.set(typ);
@@ -245,6 +246,8 @@ TEST_F(Zuordnen1, EinTypFuelltAchtVerschiedeneTerme)
             terme.insert(Fkt[i]->Term);
         }
         EXPECT_EQ(terme.size(), 8u) << typ;
+        if (typ == 6 || typ == 8 || typ == 10)
+            SaveGrab(frm->grab().toImage(), QStringLiteral("Zuordnen1Typ%1").arg(typ));
         if (typ == 7)
             for (int i = 1; i <= 8; ++i)
                 EXPECT_TRUE(Fkt[i]->D >= 2 && Fkt[i]->D <= 5);
