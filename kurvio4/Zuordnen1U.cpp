@@ -654,18 +654,25 @@ void TfrmZuordnen1::pntFkt(int g)
         GrafikRahmen(g, Rot);
 }
 
-void TfrmZuordnen1::GrafikRahmen(int g, TColor Farbe)
+namespace {
+
+// The selection frame inset by Rand in a graph or term box.
+void BoxRahmen(PaintBox* p, TColor Farbe)
 {
-    PaintBox* p = pntF[g];
     RahmenZeichnen(p->GetCanvas(), Rand, Rand, p->width() - Rand - 1, p->height() - Rand - 1, Farbe);
     p->GetCanvas()->Pen.Width = 1;
 }
 
+}  // namespace
+
+void TfrmZuordnen1::GrafikRahmen(int g, TColor Farbe)
+{
+    BoxRahmen(pntF[g], Farbe);
+}
+
 void TfrmZuordnen1::TermRahmen(int r, TColor Farbe)
 {
-    PaintBox* p = pntBez[r];
-    RahmenZeichnen(p->GetCanvas(), Rand, Rand, p->width() - Rand - 1, p->height() - Rand - 1, Farbe);
-    p->GetCanvas()->Pen.Width = 1;
+    BoxRahmen(pntBez[r], Farbe);
 }
 
 void TfrmZuordnen1::pntRahmenPaint()
