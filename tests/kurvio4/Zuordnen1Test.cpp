@@ -6,6 +6,7 @@
 #include "Ergebnis1U.h"
 #include "Flaeche.h"
 #include "Global1U.h"
+#include "Help.h"
 #include "OEingabe1U.h"
 #include "PaintBox.h"
 #include "Pause.h"
@@ -336,6 +337,14 @@ TEST_F(Zuordnen1, PolAufEinerSpalte)
     EXPECT_EQ(z[1], QStringLiteral("MoveTo(118,250)"));
     EXPECT_TRUE(z[2].startsWith(QStringLiteral("LineTo(118,%1)").arg(Fkt[1]->Punkte[98].PixelY + 20)));
 
+    // A pole between two columns leaves a gap: the neighbours lie below and above.
+    Funktion(5, 1, 2, -1);  // 1/(2·x - 1), pole 0.5 between columns 115 and 116
+    FktWerteBerechnen(1);
+    EXPECT_EQ(Lagen(115, 116), "UO");
+    Flaeche f2(250, 250);
+    FktZeichnen(&f2.C, 1);
+    EXPECT_TRUE(f2.Log.contains(QStringLiteral("MoveTo(136,%1)").arg(Fkt[1]->Punkte[116].PixelY + 20)));
+
     // The largest rows of every fraction type stay clamped, never wrapped.
     for (float a : {-3.0f, 3.0f})
         for (float b : {-3.0f, -1.0f, 1.0f, 3.0f})
@@ -391,6 +400,11 @@ TEST_F(Zuordnen1, SatzMitTastenSpielen)
               QStringLiteral("Die Lösung wird bereits angezeigt !") + CR +
                   QStringLiteral("Ein weiteres Zuordnen ist nicht möglich !!!"));
     EXPECT_EQ(Global1U::Versuche, 3);
+    // So does the right button on a mark.
+    meldungen.Clear();
+    QTest::mouseClick(frm->Client, Qt::RightButton, {}, frm->imgNotF[3][2]->geometry().center());
+    ASSERT_EQ(meldungen.Messages.size(), 1u);
+    EXPECT_TRUE(meldungen.Texts().back().startsWith(QStringLiteral("Die Lösung wird bereits angezeigt !")));
 
     // The solution stands above graph 3 in the set's colour.
     const QImage& loesung = frm->pntFormelF[3]->Surface();
@@ -497,7 +511,7 @@ TEST_F(Zuordnen1, AuswahlMitMausUndPfeilen)
     for (int r = 1; r <= 8; ++r)
         if (Zuordnung[r] >= 7) {
             Waehlen(1, r);
-            Taste(Qt::Key_Return);
+            QTest::mouseClick(frm->pntBez[r], Qt::RightButton);
             EXPECT_TRUE(meldungen.Texts().back().startsWith(QStringLiteral("Falsch")));
         }
 }
@@ -608,6 +622,36 @@ TEST_F(Zuordnen1, BildZwischenablageUndDruck)
     QDir::setCurrent(altesVerzeichnis);
     SetSavePictureDialogHook(vorherBild);
     SetPrintDialogHook(vorherDruck);
+}
+
+// Help context 100 from the menu and F1, 110 from the type dialog's help button.
+TEST_F(Zuordnen1, Hilfe)
+{
+    std::vector<int> kontexte;
+    HelpHook vorher = SetHelpHook([&](const QString& datei, int k) {
+        EXPECT_EQ(datei, HelpFile());
+        kontexte.push_back(k);
+    });
+    Menue(frm->Hilfe);
+    Taste(Qt::Key_F1);
+    ImDialog([](QWidget* d) {
+        auto* dlg = static_cast<TfrmTypeingabe1*>(d);
+        QTest::mouseClick(dlg->btnHlp, Qt::LeftButton);
+        QTest::mouseClick(dlg->btnAbbrechen, Qt::LeftButton);
+    });
+    Menue(frm->Typwahl);
+    EXPECT_EQ(kontexte, (std::vector<int>{100, 100, 110}));
+    SetHelpHook(vorher);
+}
+
+TEST_F(Zuordnen1, MaximiertAufKleinemBildschirm)
+{
+    EXPECT_FALSE(frm->windowState() & Qt::WindowMaximized);
+    frm->close();
+    Maximiert = true;
+    frm->show();
+    EXPECT_TRUE(frm->windowState() & Qt::WindowMaximized);
+    Maximiert = false;
 }
 
 // Reopening the window clears the ticks but keeps the level.
