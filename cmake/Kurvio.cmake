@@ -8,7 +8,8 @@
 #     RESOURCES <.qrc files>)
 # builds an object library <target> from <DIR>/<unit>.cpp for its own units and
 # plotlib/<unit>.cpp for the linked library units minus the replaced ones.  The program's
-# folder comes first on the include path, so a replaced unit's header is the program's.
+# folder comes first on the include path, so a replaced unit's header is the program's,
+# for the library units compiled with it too.
 #
 # kurvio_program(<name> MAIN <main.cpp> UNITS_TARGET <target>) makes the executable.
 
@@ -24,7 +25,21 @@ function(kurvio_units target)
     list(APPEND sources ${PROJECT_SOURCE_DIR}/${K_DIR}/${u}.cpp)
   endforeach()
   foreach(u IN LISTS K_LIBRARY)
-    if(NOT u IN_LIST K_REPLACES)
+    if(u IN_LIST K_REPLACES)
+      continue()
+    endif()
+    if(K_REPLACES)
+      # A quoted include looks beside the including file first, so a library source
+      # compiled from plotlib/ would see the library's headers of the replaced units.
+      # A copy in the build folder sees the program's.
+      set(copy ${CMAKE_CURRENT_BINARY_DIR}/${target}_plotlib/${u}.cpp)
+      configure_file(${PROJECT_SOURCE_DIR}/plotlib/${u}.cpp ${copy} COPYONLY)
+      list(APPEND sources ${copy})
+      # The copy has no header beside it: name the header for moc.
+      if(EXISTS ${PROJECT_SOURCE_DIR}/plotlib/${u}.h)
+        list(APPEND sources ${PROJECT_SOURCE_DIR}/plotlib/${u}.h)
+      endif()
+    else()
       list(APPEND sources ${PROJECT_SOURCE_DIR}/plotlib/${u}.cpp)
     endif()
   endforeach()

@@ -10,13 +10,11 @@
 #include "Text.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -30,8 +28,6 @@ bool istZiffer(QChar c)
 {
     return c >= u'0' && c <= u'9';
 }
-
-FarbDialogHook farbDialogHook;
 
 // Geometry of the layout.
 constexpr int ClientHoehe = 458;
@@ -120,39 +116,6 @@ float ZahlWert(const QString& Text)
     if (Text.isEmpty())
         return 0;
     return float(StrToFloat(Ersetzen(Dash, QStringLiteral("-"), Text)));
-}
-
-void LinienMuster(QLabel* Bild, TColor Farbe, int Staerke, int Von, int Bis)
-{
-    const int w = Bild->width();
-    const int h = Bild->height();
-    QImage bild(w, h, QImage::Format_RGB32);
-    Canvas c(&bild);
-    c.Brush = TBrush{FromQColor(Bild->palette().color(QPalette::Window)), BrushStyle::Solid};
-    c.FillRect(0, 0, w, h);
-    c.Pen.Color = Farbe;
-    c.Pen.Width = Staerke;
-    c.MoveTo(Von, h / 2);
-    c.LineTo(Bis < 0 ? w : Bis, h / 2);
-    Bild->setPixmap(QPixmap::fromImage(bild));
-}
-
-FarbDialogHook SetFarbDialogHook(FarbDialogHook Hook)
-{
-    FarbDialogHook alt = std::move(farbDialogHook);
-    farbDialogHook = std::move(Hook);
-    return alt;
-}
-
-bool FarbDialog(QWidget* Parent, TColor& Farbe)
-{
-    if (farbDialogHook)
-        return farbDialogHook(Farbe);
-    const QColor gewaehlt = QColorDialog::getColor(ToQColor(Farbe), Parent, QStringLiteral("Farbe"));
-    if (!gewaehlt.isValid())
-        return false;
-    Farbe = FromQColor(gewaehlt);
-    return true;
 }
 
 void FarbenWaehlen(int Auswahl, int Anzahl)

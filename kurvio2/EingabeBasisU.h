@@ -4,6 +4,7 @@
 // " Linien ", help, Abbrechen and OK. TfrmEingabe1 .. TfrmEingabe3 are this dialog with
 // their own TEingabeArt. The number-edit routines below serve the other input dialogs too.
 #include "Color.h"
+#include "Farbwahl.h"
 #include "Form.h"
 #include "Messages.h"
 
@@ -42,16 +43,6 @@ QString ZahlNormieren(const QString& Text);
 
 // The value of a valid number text held as a Single; an empty text is 0.
 float ZahlWert(const QString& Text);
-
-// Fills the image with the dialog face colour and draws a line of the given colour and
-// width along its middle row, from column Von to column Bis (-1: across the image).
-void LinienMuster(QLabel* Bild, TColor Farbe, int Staerke, int Von = 0, int Bis = -1);
-
-// The colour dialog: true and the chosen colour in Farbe on OK. Tests replace it
-// (nullptr restores the real dialog); returns the previous hook.
-using FarbDialogHook = std::function<bool(TColor& Farbe)>;
-FarbDialogHook SetFarbDialogHook(FarbDialogHook Hook);
-bool FarbDialog(QWidget* Parent, TColor& Farbe);
 
 // The choice of the colour group for functions 1..Anzahl: 0 "Standard" gives each its
 // standard colour, 1 "Alle schwarz" black, 2 "Wählbar" keeps the colours.

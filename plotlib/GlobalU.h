@@ -2,6 +2,7 @@
 // State shared by the windows of one program, and the small routines every window uses.
 #include "Canvas.h"
 #include "Color.h"
+#include "GlobalRoutinen.h"
 
 #include <QString>
 #include <array>
@@ -44,21 +45,3 @@ extern int ArgMarkeX, ArgMarkeY;
 extern int FktMarkeX, FktMarkeY;
 
 void GlobalInit();
-void CapsLockAus();
-
-QString NullenVorneWeg(const QString& S);
-QString NullenHintenWeg(const QString& S);
-QString NullNormieren(const QString& S);  // throws EConvertError for a text that is no number
-QString NullVorKomma(const QString& S);
-QString KommaHintenWeg(const QString& S);
-bool HatKomma(const QString& S);
-std::uint8_t Nachkommastellen(const QString& S);
-QString Ersetzen(const QString& Alt, const QString& Neu, const QString& S);
-
-void TextGedreht(Canvas* C, int X, int Y, int Winkel, int Groesse, TColor Farbe,
-                 const QString& Text, const QString& Schrift);
-void TextRechts(Canvas* C, int X, int Y, const QString& Text);
-
-// Animated guide lines; Pause in milliseconds after each dash, 0 draws at once.
-void LinieWaagrecht(Canvas* C, int X1, int X2, int Y, TColor Farbe, char Richtung, std::uint8_t Pause);
-void LinieSenkrecht(Canvas* C, int Y1, int Y2, int X, TColor Farbe, char Richtung, std::uint8_t Pause);

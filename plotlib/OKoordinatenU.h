@@ -1,80 +1,10 @@
 #pragma once
-// Coordinate system of a 640 x 640 plot box: the 600 x 600 plot area starts 20 pixels in
-// from the left and top edge; plot columns and rows run 0..600, row 0 at the top.
-#include "Canvas.h"
+// The coordinate system of an exercise window, as the library draws it.
+#include "KoordSysBasisU.h"
 
-#include <QChar>
-#include <QString>
-#include <array>
-
-class TKoordSys {
+class TKoordSys : public TKoordSysBasis {
 public:
-    // Unit texts longer than 10 characters are cut; a non-empty text t is kept as
-    // "[" + t + "]", itself cut to 10 characters. Fills XWerte and the visible y range.
-    TKoordSys(char Ursprung, char Raster, int X0, int Y0, int EinheitX, int EinheitY,
-              int PixelX, int PixelY, QChar NameX, QChar NameY, const QString& MassX,
-              const QString& MassY);
-
-    char Ursprung;  // 'L' bottom left, 'M' middle, 'U' bottom middle
-    char Raster;    // 'P' points, 'L' grey lines, 'S' grey dotted lines, other: none
-    int X0;         // origin column
-    int Y0;         // origin row
-    int EinheitX;   // value per grid step
-    int EinheitY;
-    int PixelX;     // pixels per grid step
-    int PixelY;
-    QChar NameX;
-    QChar NameY;
-    QString MassX;  // empty or beginning with '[', at most 10 characters
-    QString MassY;
-    std::array<float, 601> XWerte{};  // world x of every column
-    std::array<float, 601> YWerte{};  // world y of every row, filled by YWerteBerechnen
-    int YMin;       // visible world y range
-    int YMax;
-
-    float PixelZuX(int I) const;
-    float PixelZuY(int J) const;
-    int XZuPixel(float X) const;
-    int YZuPixel(float Y) const;
-
-    // 'L', 'M' and 'U' also set the origin pixel, 20 pixels per step and the y range.
-    void SetUrsprung(char C);
-    void SetRaster(char C);
-    void SetEinheitX(int N);
-    void SetEinheitY(int N);
-    // Axis letters and unit texts; a unit text is kept as the constructor keeps it.
-    void SetNameX(QChar C);
-    void SetNameY(QChar C);
-    void SetMassX(const QString& Text);
-    void SetMassY(const QString& Text);
-
-    void XWerteBerechnen();
-    void YWerteBerechnen();
-    void GetXWerte(std::array<float, 601>& A) const;
-    void GetYWerte(std::array<float, 601>& A) const;
-
-    int GetYMin() const { return YMin; }
-    int GetYMax() const { return YMax; }
-    char GetUrsprung() const { return Ursprung; }
-    char GetRaster() const { return Raster; }
-    int GetX0() const { return X0; }
-    int GetY0() const { return Y0; }
-    int GetEinheitX() const { return EinheitX; }
-    int GetEinheitY() const { return EinheitY; }
-    int GetPixelX() const { return PixelX; }
-    int GetPixelY() const { return PixelY; }
-    QChar GetNameX() const { return NameX; }
-    QChar GetNameY() const { return NameY; }
-    QString GetMassX() const { return MassX; }
-    QString GetMassY() const { return MassY; }
-
-    // Clears the box (white pen, the canvas's brush), then grid and axes.
-    void Zeichnen(Canvas* C) const;
-    void RasterZeichnen(Canvas* C) const;
-    void AchsenZeichnen(Canvas* C) const;
-
-private:
-    void BereichSetzen();
+    using TKoordSysBasis::TKoordSysBasis;
 };
 
 // The coordinate system of the open window; nullptr while none is open.

@@ -78,6 +78,8 @@ TEST_F(Koordinaten, OpensWithTheSelectionsOfTheSystemAndChangesNothing)
     EXPECT_EQ(Dialog.scrWahlFkt->value(), 20);
     EXPECT_EQ(Dialog.lblWahlFkt->text(), QStringLiteral("20"));
     EXPECT_EQ(Dialog.focusWidget(), Dialog.btnOk);
+    EXPECT_EQ(TabFolge(&Dialog), QStringList({"grpArg", "scrWahlArg", "grpFkt", "scrWahlFkt", "grpAchsen", "grpRaster",
+                                              "btnHelp", "btnAbbrechen", "btnOk"}));
     // Presetting the groups and scroll bars runs none of their handlers.
     EXPECT_EQ(KoordSys->EinheitX, 10);
     EXPECT_EQ(KoordSys->EinheitY, 20);

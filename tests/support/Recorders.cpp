@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QRadioButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -76,4 +77,18 @@ void ImDialog(std::function<void(QWidget*)> f)
         ASSERT_NE(d, nullptr);
         f(d);
     });
+}
+
+QStringList TabFolge(QWidget* window)
+{
+    QStringList namen;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        const bool knopf = qobject_cast<QRadioButton*>(w) && w->parentWidget();
+        const QString name = knopf ? w->parentWidget()->objectName() : w->objectName();
+        if (namen.isEmpty() || namen.back() != name)
+            namen << name;
+    }
+    return namen;
 }

@@ -1,0 +1,30 @@
+#pragma once
+// The routines of GlobalU that are the same in every program: Caps Lock, number texts,
+// text output and the animated guide lines. Compiled against the program's GlobalU.h.
+#include "Canvas.h"
+#include "Color.h"
+
+#include <QString>
+#include <cstdint>
+
+// The part of GlobalInit that every program shares: current function, line width, table,
+// display switches and reading direction back to their start values.
+void SchalterInit();
+void CapsLockAus();
+
+QString NullenVorneWeg(const QString& S);
+QString NullenHintenWeg(const QString& S);
+QString NullNormieren(const QString& S);  // throws EConvertError for a text that is no number
+QString NullVorKomma(const QString& S);
+QString KommaHintenWeg(const QString& S);
+bool HatKomma(const QString& S);
+std::uint8_t Nachkommastellen(const QString& S);
+QString Ersetzen(const QString& Alt, const QString& Neu, const QString& S);
+
+void TextGedreht(Canvas* C, int X, int Y, int Winkel, int Groesse, TColor Farbe,
+                 const QString& Text, const QString& Schrift);
+void TextRechts(Canvas* C, int X, int Y, const QString& Text);
+
+// Animated guide lines; Pause in milliseconds after each dash, 0 draws at once.
+void LinieWaagrecht(Canvas* C, int X1, int X2, int Y, TColor Farbe, char Richtung, std::uint8_t Pause);
+void LinieSenkrecht(Canvas* C, int Y1, int Y2, int X, TColor Farbe, char Richtung, std::uint8_t Pause);
