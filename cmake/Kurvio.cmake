@@ -8,8 +8,9 @@
 #     RESOURCES <.qrc files>)
 # builds an object library <target> from <DIR>/<unit>.cpp for its own units and
 # plotlib/<unit>.cpp for the linked library units minus the replaced ones.  The program's
-# folder comes first on the include path, so a replaced unit's header is the program's,
-# for the library units compiled with it too.
+# folder comes first on the include path, so a replaced unit's header is the program's.
+# Library sources include library headers with angle brackets (#include <GlobalU.h>): a
+# quoted include would find the plotlib/ header beside the source before the program's.
 #
 # kurvio_program(<name> MAIN <main.cpp> UNITS_TARGET <target>) makes the executable.
 
@@ -25,21 +26,7 @@ function(kurvio_units target)
     list(APPEND sources ${PROJECT_SOURCE_DIR}/${K_DIR}/${u}.cpp)
   endforeach()
   foreach(u IN LISTS K_LIBRARY)
-    if(u IN_LIST K_REPLACES)
-      continue()
-    endif()
-    if(K_REPLACES)
-      # A quoted include looks beside the including file first, so a library source
-      # compiled from plotlib/ would see the library's headers of the replaced units.
-      # A copy in the build folder sees the program's.
-      set(copy ${CMAKE_CURRENT_BINARY_DIR}/${target}_plotlib/${u}.cpp)
-      configure_file(${PROJECT_SOURCE_DIR}/plotlib/${u}.cpp ${copy} COPYONLY)
-      list(APPEND sources ${copy})
-      # The copy has no header beside it: name the header for moc.
-      if(EXISTS ${PROJECT_SOURCE_DIR}/plotlib/${u}.h)
-        list(APPEND sources ${PROJECT_SOURCE_DIR}/plotlib/${u}.h)
-      endif()
-    else()
+    if(NOT u IN_LIST K_REPLACES)
       list(APPEND sources ${PROJECT_SOURCE_DIR}/plotlib/${u}.cpp)
     endif()
   endforeach()

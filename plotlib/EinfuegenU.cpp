@@ -1,6 +1,6 @@
-#include "EinfuegenU.h"
+#include <EinfuegenU.h>
 
-#include "GlobalU.h"
+#include <GlobalU.h>
 #include "Messages.h"
 
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "FontU.h"
+#include <FontU.h>
 
 #include "Numbers.h"
 #include "Text.h"

@@ -1,4 +1,4 @@
-#include "GlobalU.h"
+#include <GlobalU.h>
 
 #include "Keyboard.h"
 #include "Numbers.h"

@@ -1,4 +1,4 @@
-#include "GlobalU.h"
+#include <GlobalU.h>
 
 Canvas* FktCanvas = nullptr;
 Canvas* BezCanvas = nullptr;

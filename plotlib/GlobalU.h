@@ -2,7 +2,7 @@
 // State shared by the windows of one program, and the small routines every window uses.
 #include "Canvas.h"
 #include "Color.h"
-#include "GlobalRoutinen.h"
+#include <GlobalRoutinen.h>
 
 #include <QString>
 #include <array>

@@ -1,4 +1,4 @@
-#include "KoordSysBasisU.h"
+#include <KoordSysBasisU.h>
 
 #include "Numbers.h"
 

@@ -1,4 +1,4 @@
-#include "KoordU.h"
+#include <KoordU.h>
 
 #include "Numbers.h"
 

@@ -1,6 +1,6 @@
-#include "KoordinatenBasisU.h"
+#include <KoordinatenBasisU.h>
 
-#include "OKoordinatenU.h"
+#include <OKoordinatenU.h>
 
 #include <QGroupBox>
 #include <QLabel>

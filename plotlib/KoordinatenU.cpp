@@ -1,10 +1,10 @@
-#include "KoordinatenU.h"
+#include <KoordinatenU.h>
 
-#include "OKoordinatenU.h"
+#include <OKoordinatenU.h>
 
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QPushButton>
 #include <algorithm>
 
 TfrmKoordinaten* frmKoordinaten = nullptr;

@@ -1,6 +1,6 @@
-#include "OCursorU.h"
+#include <OCursorU.h>
 
-#include "GlobalU.h"
+#include <GlobalU.h>
 
 #include <QPoint>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "OEingabeU.h"
+#include <OEingabeU.h>
 
 std::array<TFkt*, MaxFkt + 1> Fkt{};
 

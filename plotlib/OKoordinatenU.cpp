@@ -1,4 +1,4 @@
-#include "OKoordinatenU.h"
+#include <OKoordinatenU.h>
 
 TKoordSys* KoordSys = nullptr;
 bool KoordOk = false;

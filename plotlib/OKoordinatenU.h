@@ -1,6 +1,6 @@
 #pragma once
 // The coordinate system of an exercise window, as the library draws it.
-#include "KoordSysBasisU.h"
+#include <KoordSysBasisU.h>
 
 class TKoordSys : public TKoordSysBasis {
 public:

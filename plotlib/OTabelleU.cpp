@@ -1,8 +1,8 @@
-#include "OTabelleU.h"
+#include <OTabelleU.h>
 
-#include "GlobalU.h"
+#include <GlobalU.h>
 #include "Messages.h"
-#include "OEingabeU.h"
+#include <OEingabeU.h>
 
 std::array<TTab*, MaxTab + 1> Tab{};
 

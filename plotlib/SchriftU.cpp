@@ -1,6 +1,6 @@
-#include "SchriftU.h"
+#include <SchriftU.h>
 
-#include "KoordU.h"
+#include <KoordU.h>
 #include "Numbers.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "StartU.h"
+#include <StartU.h>
 
 #include "Form.h"
 #include "Jpeg.h"
-#include "KoordU.h"
-#include "SchriftU.h"
+#include <KoordU.h>
+#include <SchriftU.h>
 
 #include <QAction>
 #include <QCloseEvent>
