@@ -1,35 +1,11 @@
 #pragma once
 // The one function of a scenario window: colour, number of fixed points and one sample
-// per plot column 0..600. The windows compute the samples.
-#include "Color.h"
+// per plot column 0..600, without parameters or term. The windows compute the samples.
+#include <OFktBasisU.h>
 
-#include <array>
-
-struct TFktPunkt {
-    int PixelY = 0;     // plot row of the graph (may lie outside 0..600)
-    float Y = 0;        // function value at XWerte[column]
-    int FixPixelY = 0;  // plot row of a point fixed in this column
-    char Lage = 'N';    // 'N' inside the visible range, 'O' above, 'U' below
-    bool Fixpunkt = false;
-    bool Ordnerpunkt = false;  // guide lines shown
-    bool InTabelle = false;
-};
-
-class TFkt {
+class TFkt : public TFktBasis {
 public:
-    TFkt(TColor Farbe, bool Aktiv) : Farbe(Farbe), Aktiv(Aktiv) {}
-
-    TColor Farbe;
-    int Fixiert = 0;  // number of fixed points, 0..20
-    bool Aktiv;
-    std::array<TFktPunkt, 601> Punkte{};
-
-    void SetFarbe(TColor F) { Farbe = F; }
-    void SetAktiv(bool A) { Aktiv = A; }
-    void SetFixiert(int N) { Fixiert = N; }
-    TColor GetFarbe() const { return Farbe; }
-    bool GetAktiv() const { return Aktiv; }
-    int GetFixiert() const { return Fixiert; }
+    using TFktBasis::TFktBasis;
 };
 
 // Number of function slots of a window.
