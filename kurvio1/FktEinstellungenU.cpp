@@ -48,21 +48,7 @@ void TfrmEinstellungen::createComponents()
     fenster.setPointSize(8);
     setFont(fenster);
 
-    pnlF1 = new QFrame(this);
-    pnlF1->setObjectName(QStringLiteral("pnlF1"));
-    pnlF1->setGeometry(8, 16, 153, 41);
-    pnlF1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    pnlF1->setLineWidth(2);
-
-    pnlFarbeF1 = new QLabel(pnlF1);
-    pnlFarbeF1->setObjectName(QStringLiteral("pnlFarbeF1"));
-    pnlFarbeF1->setGeometry(12, 10, 20, 20);
-    pnlFarbeF1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    pnlFarbeF1->setAutoFillBackground(true);
-
-    imgF1 = new QLabel(pnlF1);
-    imgF1->setObjectName(QStringLiteral("imgF1"));
-    imgF1->setGeometry(45, 9, 100, 21);
+    pnlF1 = FarbPanel(this, pnlFarbeF1, imgF1);
 
     grpFarben = new TRadioGroup(QStringLiteral("grpFarben"), QStringLiteral(" Farben "),
                                 {QStringLiteral("Standard"), QStringLiteral("Alle schwarz"), QStringLiteral("Wählbar")},
@@ -86,9 +72,7 @@ void TfrmEinstellungen::createComponents()
 
 void TfrmEinstellungen::FarbeZeigen()
 {
-    QPalette p = pnlFarbeF1->palette();
-    p.setColor(QPalette::Window, ToQColor(Fkt ? Fkt->GetFarbe() : StandardFarbe));
-    pnlFarbeF1->setPalette(p);
+    FarbfeldZeigen(pnlFarbeF1, Fkt ? Fkt->GetFarbe() : StandardFarbe);
     LinienMusterZeichnen(imgF1);
 }
 

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -65,6 +66,22 @@ void EinheitZeigen(int Einheit, TRadioGroup* grp, QGroupBox* box, QLabel* lbl, Q
         const QSignalBlocker block(scr);
         scr->setValue(Einheit);
         lbl->setText(QString::number(Einheit));
+    }
+}
+
+// An item of a unit group was chosen: items 0..4 set their unit, "Wahl" enables its box,
+// shows the scroll bar's position and sets that.
+void EinheitGewaehlt(TRadioGroup* grp, QGroupBox* box, QLabel* lbl, QScrollBar* scr,
+                     const std::function<void(int)>& Setzen)
+{
+    box->setEnabled(false);
+    const int i = grp->ItemIndex();
+    if (i >= 0 && i < Wahl) {
+        Setzen(Einheiten[i]);
+    } else if (i == Wahl) {
+        box->setEnabled(true);
+        lbl->setText(QString::number(scr->value()));
+        Setzen(scr->value());
     }
 }
 
@@ -150,32 +167,14 @@ void TfrmKoordinatenBasis::FormActivate()
 
 void TfrmKoordinatenBasis::grpArgClick()
 {
-    if (!KoordSys)
-        return;
-    grpWahlArg->setEnabled(false);
-    const int i = grpArg->ItemIndex();
-    if (i >= 0 && i < Wahl) {
-        KoordSys->SetEinheitX(Einheiten[i]);
-    } else if (i == Wahl) {
-        grpWahlArg->setEnabled(true);
-        lblWahlArg->setText(QString::number(scrWahlArg->value()));
-        KoordSys->SetEinheitX(scrWahlArg->value());
-    }
+    if (KoordSys)
+        EinheitGewaehlt(grpArg, grpWahlArg, lblWahlArg, scrWahlArg, [](int n) { KoordSys->SetEinheitX(n); });
 }
 
 void TfrmKoordinatenBasis::grpFktClick()
 {
-    if (!KoordSys)
-        return;
-    grpWahlFkt->setEnabled(false);
-    const int i = grpFkt->ItemIndex();
-    if (i >= 0 && i < Wahl) {
-        KoordSys->SetEinheitY(Einheiten[i]);
-    } else if (i == Wahl) {
-        grpWahlFkt->setEnabled(true);
-        lblWahlFkt->setText(QString::number(scrWahlFkt->value()));
-        KoordSys->SetEinheitY(scrWahlFkt->value());
-    }
+    if (KoordSys)
+        EinheitGewaehlt(grpFkt, grpWahlFkt, lblWahlFkt, scrWahlFkt, [](int n) { KoordSys->SetEinheitY(n); });
 }
 
 void TfrmKoordinatenBasis::scrWahlArgChange()

@@ -173,8 +173,9 @@ TEST_F(Einstellungen, LineWidths)
         const std::vector<int> zeilen = Zeilen(m, 40, Lila);
         EXPECT_EQ(int(zeilen.size()), i + 1);
         EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), 10), zeilen.end());
-        if (i == 2)
+        if (i == 2) {
             EXPECT_EQ(zeilen, (std::vector<int>{9, 10, 11}));
+        }
         EXPECT_FALSE(Zeilen(m, 1, Lila).empty());
         EXPECT_TRUE(Zeilen(m, 85, Lila).empty());
     }

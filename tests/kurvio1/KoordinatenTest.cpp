@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -164,17 +163,8 @@ TEST_F(Koordinaten, StartMinuteOutsideZeroToEighteenIsRefused)
 
 TEST_F(Koordinaten, EveryOtherWayOfClosingRestoresTheUnitsAndChangesNothingElse)
 {
-    struct Weg {
-        const char* name;
-        std::function<void(TfrmKoordinaten&)> schliessen;
-    };
-    const Weg wege[] = {
-        {"Abbrechen", [](TfrmKoordinaten& d) { QTest::mouseClick(d.btnAbbrechen, Qt::LeftButton); }},
-        {"Esc", [](TfrmKoordinaten& d) { QTest::keyClick(d.btnOk, Qt::Key_Escape); }},
-        {"title bar", [](TfrmKoordinaten& d) { d.close(); }},
-    };
-    for (const Weg& w : wege) {
-        SCOPED_TRACE(w.name);
+    for (const Schliessweg& w : AndereSchliesswege()) {
+        SCOPED_TRACE(w.Name);
         Szenario(4);
         Oeffnen();
         Minute(QStringLiteral("3"));
@@ -192,7 +182,7 @@ TEST_F(Koordinaten, EveryOtherWayOfClosingRestoresTheUnitsAndChangesNothingElse)
         EXPECT_EQ(KoordSys->EinheitY, 11);
         Klicken(Dialog.grpRaster, 1);
         Minute(QStringLiteral("9"));
-        w.schliessen(Dialog);
+        w.Schliessen(Dialog);
         EXPECT_FALSE(Dialog.isVisible());
         EXPECT_FALSE(KoordOk);
         EXPECT_EQ(KoordSys->EinheitX, 1);

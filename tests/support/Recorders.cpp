@@ -3,8 +3,10 @@
 #include "Keyboard.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QDir>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -91,4 +93,14 @@ QStringList TabFolge(QWidget* window)
             namen << name;
     }
     return namen;
+}
+
+std::vector<Schliessweg> AndereSchliesswege()
+{
+    auto knopf = [](QWidget& d, const char* name) { return d.findChild<QPushButton*>(QString::fromLatin1(name)); };
+    return {
+        {"Abbrechen", [knopf](QWidget& d) { QTest::mouseClick(knopf(d, "btnAbbrechen"), Qt::LeftButton); }},
+        {"Esc", [knopf](QWidget& d) { QTest::keyClick(knopf(d, "btnOk"), Qt::Key_Escape); }},
+        {"title bar", [](QWidget& d) { d.close(); }},
+    };
 }
