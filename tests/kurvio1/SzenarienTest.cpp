@@ -87,12 +87,12 @@ class Szenarien : public ::testing::Test {
 protected:
     void TearDown() override { StartMin = 0; }
 
-    // The texts AchsenZeichnen writes, in the canvas's own font.
+    // The texts the system writes when it is drawn.
     static std::vector<TextAusgabe> Achsen(const TKoordSys& k, Canvas& c)
     {
         QStringList log;
         c.Log = &log;
-        k.AchsenZeichnen(&c);
+        k.Zeichnen(&c);
         c.Log = nullptr;
         return TextAusgaben(log);
     }
@@ -148,6 +148,7 @@ TEST_F(Szenarien, LabelsOneFiveTenInTheCanvasFontWithTheStartMinute)
     EXPECT_EQ(k.MassX, QStringLiteral("[min]"));
     QImage bild(640, 640, QImage::Format_RGB32);
     Canvas c(&bild);
+    c.Brush = TBrush{clWhite, BrushStyle::Solid};
     c.Font.Name = QStringLiteral("MS Sans Serif");
     c.Font.SetSize(8);
     c.Font.Color = clRed;
@@ -179,6 +180,7 @@ TEST_F(Szenarien, LabelsOneFiveTenInTheCanvasFontWithTheStartMinute)
     EXPECT_EQ(texte, QStringList({"t [min]", "f [Hz]", "5", "6", "1", "10", "5", "15", "10"}));
     // A label is centred on its tick with its own width.
     EXPECT_EQ(t[7].X, 20 + 10 * 40 - c.TextWidth(QStringLiteral("15")) / 2);
+    SaveGrab(bild, QStringLiteral("Kurvio1-Achsen-ab-Minute-5"));
 }
 
 TEST_F(Szenarien, GridOfPointsOrLinesOnly)
