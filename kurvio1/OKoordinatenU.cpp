@@ -10,14 +10,12 @@ TKoordSys::TKoordSys(char Ursprung, char Raster, int X0, int Y0, int EinheitX, i
                      int PixelY, QChar NameX, QChar NameY, const QString& MassX, const QString& MassY)
     : TKoordSysBasis(Ursprung, Raster, X0, Y0, EinheitX, EinheitY, PixelX, PixelY, NameX, NameY, MassX, MassY)
 {
-    BereichSetzen();
-}
-
-void TKoordSys::BereichSetzen()
-{
-    TKoordSysBasis::BereichSetzen();
-    if (Ursprung == 'L' || Ursprung == 'U')
+    if (Ursprung == 'L' || Ursprung == 'U') {
         YMax = 15 * EinheitY;
+    } else if (Ursprung == 'M') {
+        YMin = -15 * EinheitY;
+        YMax = 15 * EinheitY;
+    }
 }
 
 void TKoordSys::XWerteBerechnen(int Offset)
@@ -26,22 +24,28 @@ void TKoordSys::XWerteBerechnen(int Offset)
         XWerte[i] = PixelZuX(i) + Offset;
 }
 
+void TKoordSys::Zeichnen(Canvas* C) const
+{
+    C->Pen.Width = 1;
+    C->Pen.Color = clWhite;
+    C->Rectangle(0, 0, 640, 640);
+    RasterZeichnen(C);
+    AchsenZeichnen(C);
+}
+
 void TKoordSys::RasterZeichnen(Canvas* C) const
 {
-    if (Raster == 'L' || Raster == 'P')
-        TKoordSysBasis::RasterZeichnen(C);
+    RasterMalen(C, false);
 }
 
 void TKoordSys::AchsenZeichnen(Canvas* C) const
 {
-    C->Pen.Width = 1;
-    C->Pen.Color = clBlack;
     C->Font.Color = clBlack;
-    AchsenUndStriche(C);
+    AchsenStricheMalen(C);
     // At the origin, where the library writes "0".
     C->TextOut(X0 + 20 - 9, Y0 + 20 + 2, IntToStr(StartMin));
     for (int k : {1, 5, 10}) {
         XMarke(C, k, IntToStr(StartMin + k * EinheitX));
-        YMarke(C, k, IntToStr(k * EinheitY));
+        YMarke(C, k);
     }
 }

@@ -2,18 +2,9 @@
 
 #include "Numbers.h"
 
+#include <algorithm>
+
 namespace {
-
-constexpr TColor Grau = RGB(128, 128, 128);
-constexpr TColor Rot = RGB(255, 0, 0);
-
-QString Masstext(const QString& Text)
-{
-    const QString t = Text.left(10);
-    if (t.isEmpty())
-        return t;
-    return (QLatin1Char('[') + t + QLatin1Char(']')).left(10);
-}
 
 void Linie(Canvas* C, int X1, int Y1, int X2, int Y2)
 {
@@ -23,34 +14,22 @@ void Linie(Canvas* C, int X1, int Y1, int X2, int Y2)
 
 }  // namespace
 
-TKoordSysBasis::TKoordSysBasis(char Ursprung, char Raster, int X0, int Y0, int EinheitX, int EinheitY,
-                     int PixelX, int PixelY, QChar NameX, QChar NameY, const QString& MassX,
-                     const QString& MassY)
-    : Ursprung(Ursprung), Raster(Raster), X0(X0), Y0(Y0), EinheitX(EinheitX),
-      EinheitY(EinheitY), PixelX(PixelX), PixelY(PixelY), NameX(NameX), NameY(NameY),
-      MassX(Masstext(MassX)), MassY(Masstext(MassY)), YMin(0), YMax(0)
+QString Masstext(const QString& Text)
 {
-    XWerteBerechnen();
-    BereichSetzen();
+    const QString t = Text.left(10);
+    if (t.isEmpty())
+        return t;
+    return (QLatin1Char('[') + t + QLatin1Char(']')).left(10);
 }
 
-// The visible y range of 20 pixels per step for the origin kind.
-void TKoordSysBasis::BereichSetzen()
+TKoordSysBasis::TKoordSysBasis(char Ursprung, char Raster, int X0, int Y0, int EinheitX, int EinheitY, int PixelX,
+                               int PixelY, QChar NameX, QChar NameY, const QString& MassX, const QString& MassY,
+                               int Seite)
+    : Ursprung(Ursprung), Raster(Raster), X0(X0), Y0(Y0), EinheitX(EinheitX), EinheitY(EinheitY), PixelX(PixelX),
+      PixelY(PixelY), NameX(NameX), NameY(NameY), MassX(Masstext(MassX)), MassY(Masstext(MassY)),
+      Seite(std::clamp(Seite, 0, 600))  // at most the 601 stored columns
 {
-    switch (Ursprung) {
-    case 'L':
-    case 'U':
-        YMin = 0;
-        YMax = 30 * EinheitY;
-        break;
-    case 'M':
-        YMin = -15 * EinheitY;
-        YMax = 15 * EinheitY;
-        break;
-    default:
-        YMin = 0;
-        YMax = 0;
-    }
+    XWerteBerechnen();
 }
 
 float TKoordSysBasis::PixelZuX(int I) const
@@ -73,159 +52,96 @@ int TKoordSysBasis::YZuPixel(float Y) const
     return int(Round(Y0 - PixelY * (long double)Y / EinheitY));
 }
 
-void TKoordSysBasis::SetUrsprung(char C)
-{
-    Ursprung = C;
-    switch (C) {
-    case 'L':
-        X0 = 0;
-        Y0 = 600;
-        break;
-    case 'M':
-        X0 = 300;
-        Y0 = 300;
-        break;
-    case 'U':
-        X0 = 300;
-        Y0 = 600;
-        break;
-    default:
-        return;
-    }
-    PixelX = 20;
-    PixelY = 20;
-    BereichSetzen();
-}
-
-void TKoordSysBasis::SetRaster(char C) { Raster = C; }
-void TKoordSysBasis::SetEinheitX(int N) { EinheitX = N; }
-void TKoordSysBasis::SetEinheitY(int N) { EinheitY = N; }
-void TKoordSysBasis::SetNameX(QChar C) { NameX = C; }
-void TKoordSysBasis::SetNameY(QChar C) { NameY = C; }
-void TKoordSysBasis::SetMassX(const QString& Text) { MassX = Masstext(Text); }
-void TKoordSysBasis::SetMassY(const QString& Text) { MassY = Masstext(Text); }
-
 void TKoordSysBasis::XWerteBerechnen()
 {
-    for (int i = 0; i <= 600; ++i)
+    for (int i = 0; i <= Seite; ++i)
         XWerte[i] = PixelZuX(i);
 }
 
 void TKoordSysBasis::YWerteBerechnen()
 {
-    for (int j = 0; j <= 600; ++j)
+    for (int j = 0; j <= Seite; ++j)
         YWerte[j] = PixelZuY(j);
 }
 
-void TKoordSysBasis::GetXWerte(std::array<float, 601>& A) const { A = XWerte; }
-void TKoordSysBasis::GetYWerte(std::array<float, 601>& A) const { A = YWerte; }
-
-void TKoordSysBasis::Zeichnen(Canvas* C) const
-{
-    C->Pen.Width = 1;
-    C->Pen.Color = clWhite;
-    C->Rectangle(0, 0, 640, 640);
-    RasterZeichnen(C);
-    AchsenZeichnen(C);
-}
-
-void TKoordSysBasis::RasterZeichnen(Canvas* C) const
+void TKoordSysBasis::RasterMalen(Canvas* C, bool MitPunktlinien) const
 {
     C->Pen.Width = 1;
     C->Pen.Color = clBlack;
-    const int nx = 600 / PixelX;
-    const int ny = 600 / PixelY;
-    switch (Raster) {
-    case 'L':
-    case 'S':
-        C->Pen.Color = Grau;
+    const int nx = Seite / PixelX;
+    const int ny = Seite / PixelY;
+    if (Raster == 'L' || (Raster == 'S' && MitPunktlinien)) {
+        C->Pen.Color = RGB(128, 128, 128);
         if (Raster == 'S')
             C->Pen.Style = PenStyle::Dot;
         for (int i = 0; i <= nx; ++i)
-            Linie(C, 20 + i * PixelX, 20, 20 + i * PixelX, 620);
+            Linie(C, 20 + i * PixelX, 20, 20 + i * PixelX, 20 + Seite);
         for (int j = 0; j <= ny; ++j)
-            Linie(C, 20, 20 + j * PixelY, 620, 20 + j * PixelY);
+            Linie(C, 20, 20 + j * PixelY, 20 + Seite, 20 + j * PixelY);
         C->Pen.Style = PenStyle::Solid;
-        break;
-    case 'P':
+    } else if (Raster == 'P') {
         for (int i = 0; i <= nx; ++i)
             for (int j = 0; j <= ny; ++j)
                 C->SetPixel(20 + i * PixelX, 20 + j * PixelY, clBlack);
-        break;
-    default:
-        break;
     }
 }
 
-void TKoordSysBasis::AchsenZeichnen(Canvas* C) const
+void TKoordSysBasis::AchsenMalen(Canvas* C) const
 {
-    C->Pen.Width = 1;
-    C->Pen.Color = clBlack;
     C->Font.Color = clBlack;
     C->Font.Name = QStringLiteral("Tahoma");
     C->Font.SetSize(8);
     C->Font.Bold = false;
     C->Font.Italic = false;
     C->Font.Underline = false;
-    AchsenUndStriche(C);
-
-    const int ax = X0 + 20;
-    const int ay = Y0 + 20;
-    C->TextOut(ax - 9, ay + 2, QStringLiteral("0"));
-    auto xMarke = [&](int k) { XMarke(C, k, IntToStr(k * EinheitX)); };
-    auto yMarke = [&](int k) { YMarke(C, k, IntToStr(k * EinheitY)); };
-    for (int k : {1, 5, 10}) {
-        xMarke(k);
-        yMarke(k);
-    }
-    if (Ursprung == 'L') {
-        for (int k : {15, 20, 25}) {
-            if (ax + k * PixelX < 620)
-                xMarke(k);
-            if (ay - k * PixelY > 20)
-                yMarke(k);
-        }
-    } else if (Ursprung == 'U') {
-        for (int k : {15, 20, 25})
-            yMarke(k);
-    }
+    AchsenStricheMalen(C);
+    C->TextOut(X0 + 20 - 9, Y0 + 20 + 2, QStringLiteral("0"));
 }
 
-void TKoordSysBasis::AchsenUndStriche(Canvas* C) const
+void TKoordSysBasis::AchsenStricheMalen(Canvas* C) const
 {
-    const int ax = X0 + 20;  // column of the y axis
-    const int ay = Y0 + 20;  // row of the x axis
-    const int nx = 600 / PixelX;
-    const int ny = 600 / PixelY;
+    C->Pen.Width = 1;
+    C->Pen.Color = clBlack;
+    const int ax = X0 + 20;    // column of the y axis
+    const int ay = Y0 + 20;    // row of the x axis
+    const int e = Seite + 38;  // right end of the x axis
+    const int nx = Seite / PixelX;
+    const int ny = Seite / PixelY;
 
     // Captions: letter, blank, unit text.
     const QString TextX = NameX + QLatin1Char(' ') + MassX;
-    C->TextOut(638 - C->TextWidth(TextX), ay + 5, TextX);
+    C->TextOut(e - C->TextWidth(TextX), ay + 5, TextX);
     C->TextOut(ax + 8, 3, NameY + QLatin1Char(' ') + MassY);
 
     // Axes with arrow heads.
-    Linie(C, 10, ay, 626, ay);
-    C->MoveTo(625, ay - 3);
-    C->LineTo(625, ay + 3);
-    C->LineTo(638, ay);
-    C->LineTo(625, ay - 3);
-    Linie(C, ax, 630, ax, 14);
+    Linie(C, 10, ay, e - 12, ay);
+    C->MoveTo(e - 13, ay - 3);
+    C->LineTo(e - 13, ay + 3);
+    C->LineTo(e, ay);
+    C->LineTo(e - 13, ay - 3);
+    Linie(C, ax, Seite + 30, ax, 14);
     C->MoveTo(ax - 3, 15);
     C->LineTo(ax + 4, 15);
     C->LineTo(ax, 2);
     C->LineTo(ax - 3, 15);
 
     // Ticks; the one a step right of and above the origin is red.
+    const TColor rot = RGB(255, 0, 0);
     for (int i = 0; i <= nx; ++i) {
-        C->Pen.Color = i * PixelX == X0 + PixelX ? Rot : clBlack;
+        C->Pen.Color = i * PixelX == X0 + PixelX ? rot : clBlack;
         Linie(C, 20 + i * PixelX, ay - 3, 20 + i * PixelX, ay + 4);
     }
     for (int i = ny; i >= 0; --i) {
-        C->Pen.Color = i * PixelY == Y0 - PixelY ? Rot : clBlack;
-        const int r = 620 - (ny - i) * PixelY;
+        C->Pen.Color = i * PixelY == Y0 - PixelY ? rot : clBlack;
+        const int r = 20 + Seite - (ny - i) * PixelY;
         Linie(C, ax - 3, r, ax + 4, r);
     }
     C->Pen.Color = clBlack;
+}
+
+void TKoordSysBasis::XMarke(Canvas* C, int k) const
+{
+    XMarke(C, k, IntToStr(k * EinheitX));
 }
 
 void TKoordSysBasis::XMarke(Canvas* C, int k, const QString& Text) const
@@ -233,7 +149,8 @@ void TKoordSysBasis::XMarke(Canvas* C, int k, const QString& Text) const
     C->TextOut(X0 + 20 + k * PixelX - C->TextWidth(Text) / 2, Y0 + 24, Text);
 }
 
-void TKoordSysBasis::YMarke(Canvas* C, int k, const QString& Text) const
+void TKoordSysBasis::YMarke(Canvas* C, int k) const
 {
-    C->TextOut(X0 + 25, Y0 + 20 - k * PixelY - C->TextHeight(Text) / 2, Text);
+    const QString t = IntToStr(k * EinheitY);
+    C->TextOut(X0 + 25, Y0 + 20 - k * PixelY - C->TextHeight(t) / 2, t);
 }

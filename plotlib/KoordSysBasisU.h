@@ -1,22 +1,23 @@
 #pragma once
-// Coordinate system of a 640 x 640 plot box: the 600 x 600 plot area starts 20 pixels in
-// from the left and top edge; plot columns and rows run 0..600, row 0 at the top.
-// The body of every program's TKoordSys (unit OKoordinatenU); a program varies the
-// visible range, the grid and the axes through the virtual routines.
+// The body of a coordinate system of a square plot area of Seite pixels (600 in the
+// library's plot box) that starts 20 pixels in from the left and top edge of its box:
+// plot columns and rows run 0..Seite, row 0 at the top. Mapping, world values of the
+// columns and rows, and the drawing of grid, axes, ticks and tick labels.
 #include "Canvas.h"
 
 #include <QChar>
 #include <QString>
 #include <array>
 
+// A unit text as the system keeps it: cut to 10 characters, a non-empty one in brackets,
+// the whole again cut to 10.
+QString Masstext(const QString& Text);
+
 class TKoordSysBasis {
 public:
-    // Unit texts longer than 10 characters are cut; a non-empty text t is kept as
-    // "[" + t + "]", itself cut to 10 characters. Fills XWerte and the visible y range.
-    TKoordSysBasis(char Ursprung, char Raster, int X0, int Y0, int EinheitX, int EinheitY,
-              int PixelX, int PixelY, QChar NameX, QChar NameY, const QString& MassX,
-              const QString& MassY);
-    virtual ~TKoordSysBasis() = default;
+    // Stores the values and fills XWerte; the visible y range is left to the caller.
+    TKoordSysBasis(char Ursprung, char Raster, int X0, int Y0, int EinheitX, int EinheitY, int PixelX, int PixelY,
+                   QChar NameX, QChar NameY, const QString& MassX, const QString& MassY, int Seite = 600);
 
     char Ursprung;  // 'L' bottom left, 'M' middle, 'U' bottom middle
     char Raster;    // 'P' points, 'L' grey lines, 'S' grey dotted lines, other: none
@@ -30,31 +31,20 @@ public:
     QChar NameY;
     QString MassX;  // empty or beginning with '[', at most 10 characters
     QString MassY;
-    std::array<float, 601> XWerte{};  // world x of every column
+    std::array<float, 601> XWerte{};  // world x of every column 0..Seite
     std::array<float, 601> YWerte{};  // world y of every row, filled by YWerteBerechnen
-    int YMin;       // visible world y range
-    int YMax;
+    int YMin = 0;   // visible world y range
+    int YMax = 0;
 
     float PixelZuX(int I) const;
     float PixelZuY(int J) const;
     int XZuPixel(float X) const;
     int YZuPixel(float Y) const;
 
-    // 'L', 'M' and 'U' also set the origin pixel, 20 pixels per step and the y range.
-    void SetUrsprung(char C);
-    void SetRaster(char C);
-    void SetEinheitX(int N);
-    void SetEinheitY(int N);
-    // Axis letters and unit texts; a unit text is kept as the constructor keeps it.
-    void SetNameX(QChar C);
-    void SetNameY(QChar C);
-    void SetMassX(const QString& Text);
-    void SetMassY(const QString& Text);
-
     void XWerteBerechnen();
     void YWerteBerechnen();
-    void GetXWerte(std::array<float, 601>& A) const;
-    void GetYWerte(std::array<float, 601>& A) const;
+    void GetXWerte(std::array<float, 601>& A) const { A = XWerte; }
+    void GetYWerte(std::array<float, 601>& A) const { A = YWerte; }
 
     int GetYMin() const { return YMin; }
     int GetYMax() const { return YMax; }
@@ -71,17 +61,19 @@ public:
     QString GetMassX() const { return MassX; }
     QString GetMassY() const { return MassY; }
 
-    // Clears the box (white pen, the canvas's brush), then grid and axes.
-    void Zeichnen(Canvas* C) const;
-    virtual void RasterZeichnen(Canvas* C) const;
-    virtual void AchsenZeichnen(Canvas* C) const;
-
 protected:
-    // YMin and YMax for the origin kind.
-    virtual void BereichSetzen();
-    // Axis captions, axes with arrow heads and ticks, in pen and font as they are.
-    void AchsenUndStriche(Canvas* C) const;
-    // Tick label Text of step k, centred under the x tick or beside the y tick.
+    // Grid over the plot square; 'S' draws only when MitPunktlinien.
+    void RasterMalen(Canvas* C, bool MitPunktlinien) const;
+    // Captions, axes with arrow heads, ticks (the one a step right of and above the origin
+    // red) and the "0", in black Tahoma 8; the tick labels are the caller's (XMarke, YMarke).
+    void AchsenMalen(Canvas* C) const;
+    // The same in the canvas's font, without the "0".
+    void AchsenStricheMalen(Canvas* C) const;
+    // Label of grid step k on the x or y axis (k * EinheitX, k * EinheitY, or Text), in the
+    // canvas's font.
+    void XMarke(Canvas* C, int k) const;
+    void YMarke(Canvas* C, int k) const;
     void XMarke(Canvas* C, int k, const QString& Text) const;
-    void YMarke(Canvas* C, int k, const QString& Text) const;
+
+    int Seite;  // pixels of the plot square
 };

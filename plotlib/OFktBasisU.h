@@ -1,7 +1,8 @@
 #pragma once
-// The body of every program's function record (unit OEingabeU): colour, whether it is
-// drawn, one sample per plot column 0..600 and the number of fixed points. The windows
-// compute the samples; a program's TFkt adds its parameters.
+// One sample of a function (TFktPunkt), and the body of every program's function record
+// (unit OEingabeU): colour, whether it is drawn, one sample per plot column 0..600 and the
+// number of fixed points. The windows compute the samples; a program's TFkt adds
+// its parameters.
 #include "Color.h"
 
 #include <array>
@@ -11,7 +12,7 @@ struct TFktPunkt {
     int PixelY = 0;     // plot row of the graph (may lie outside 0..600)
     int FixPixelY = 0;  // plot row of a free point fixed in this column
     float Y = 0;        // function value at XWerte[column]
-    char Lage = 'N';    // 'N' inside the visible range, 'O' above, 'U' below
+    char Lage = 'N';    // 'N' inside the visible range, 'O' above, 'U' below, 'F' undefined
     bool Fixpunkt = false;
     bool Ordnerpunkt = false;  // guide lines shown
     bool InTabelle = false;

@@ -6,6 +6,7 @@
 #include "Linear4U.h"
 #include "Linear5U.h"
 #include "Linear6U.h"
+#include "../plotlib/LetteringSupport.h"
 #include "Recorders.h"
 
 #include <QAction>
@@ -90,13 +91,7 @@ TEST_F(Kurvio2StartTest, FensterUndMenue)
     // program title in black at the bottom.
     SaveGrab(frmStart->grab().toImage(), QStringLiteral("Start"));
     const QImage& schrift = frmStart->TextBild();
-    const auto zaehlen = [&](int von, int bis, TColor farbe) {
-        int n = 0;
-        for (int y = von; y < bis; ++y)
-            for (int x = 0; x < schrift.width(); ++x)
-                n += schrift.pixelColor(x, y).alpha() == 255 && FromQColor(schrift.pixelColor(x, y)) == farbe;
-        return n;
-    };
+    const auto zaehlen = [&](int von, int bis, TColor farbe) { return FarbPixel(schrift, von, bis, farbe); };
     EXPECT_GT(zaehlen(10, 70, RGB(204, 204, 255)), 200);
     EXPECT_GT(zaehlen(78, 120, clWhite), 50);
     EXPECT_GT(zaehlen(588, 630, clBlack), 200);

@@ -2,6 +2,8 @@
 // The text outputs a canvas logged, read back for the lettering tests.
 #include "Canvas.h"
 
+#include <QColor>
+#include <QImage>
 #include <QRegularExpression>
 #include <QStringList>
 #include <vector>
@@ -55,4 +57,14 @@ inline int Hoehe(const QString& schrift, int punkte, bool fett = true)
     c.Font.SetSize(punkte);
     c.Font.Bold = fett;
     return c.TextHeight(QStringLiteral("X"));
+}
+
+// Opaque pixels of colour farbe in rows von..bis - 1 of a lettering surface.
+inline int FarbPixel(const QImage& bild, int von, int bis, TColor farbe)
+{
+    int n = 0;
+    for (int y = von; y < bis; ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            n += bild.pixelColor(x, y).alpha() == 255 && FromQColor(bild.pixelColor(x, y)) == farbe;
+    return n;
 }

@@ -1,0 +1,7 @@
+#include "OEingabe1U.h"
+
+namespace OEingabe1U {
+
+std::array<TFkt*, 9> Fkt{};
+
+}  // namespace OEingabe1U

@@ -1,0 +1,7 @@
+#include "OKoordinaten2U.h"
+
+namespace OKoordinaten2U {
+
+TKoordSys* KoordSys = nullptr;
+
+}  // namespace OKoordinaten2U
