@@ -26,9 +26,7 @@ void TKoordSys::XWerteBerechnen(int Offset)
 
 void TKoordSys::Zeichnen(Canvas* C) const
 {
-    C->Pen.Width = 1;
-    C->Pen.Color = clWhite;
-    C->Rectangle(0, 0, 640, 640);
+    KastenLeeren(C);
     RasterZeichnen(C);
     AchsenZeichnen(C);
 }

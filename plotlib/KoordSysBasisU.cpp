@@ -64,6 +64,13 @@ void TKoordSysBasis::YWerteBerechnen()
         YWerte[j] = PixelZuY(j);
 }
 
+void TKoordSysBasis::KastenLeeren(Canvas* C) const
+{
+    C->Pen.Width = 1;
+    C->Pen.Color = clWhite;
+    C->Rectangle(0, 0, 640, 640);
+}
+
 void TKoordSysBasis::RasterMalen(Canvas* C, bool MitPunktlinien) const
 {
     C->Pen.Width = 1;

@@ -62,6 +62,8 @@ public:
     QString GetMassY() const { return MassY; }
 
 protected:
+    // Clears the 640 x 640 box: white pen, the canvas's brush.
+    void KastenLeeren(Canvas* C) const;
     // Grid over the plot square; 'S' draws only when MitPunktlinien.
     void RasterMalen(Canvas* C, bool MitPunktlinien) const;
     // Captions, axes with arrow heads, ticks (the one a step right of and above the origin
