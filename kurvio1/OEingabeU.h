@@ -1,11 +1,12 @@
 #pragma once
 // The one function of a scenario window: colour, number of fixed points and one sample
-// per plot column 0..600, without parameters or term. The windows compute the samples.
+// per plot column 0..600; its parameters and term stay unused. The windows compute the
+// samples.
 #include <OFktBasisU.h>
 
 class TFkt : public TFktBasis {
 public:
-    using TFktBasis::TFktBasis;
+    TFkt(TColor Farbe, bool Aktiv) : TFktBasis(Farbe, Aktiv, false) {}
 };
 
 // Number of function slots of a window.

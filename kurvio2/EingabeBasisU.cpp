@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -42,32 +43,6 @@ constexpr int BereichAbstand = 134;
 }  // namespace
 
 // ---- Number edits ----
-
-void ZahlTaste(const QLineEdit* Edit, QChar& Key, bool Reell)
-{
-    if (!Reell)
-        CapsLockAus();
-    const char16_t c = Key.unicode();
-    if (istZiffer(Key) || c == 8 || c == 13)
-        return;
-    if (Reell && c == u',')
-        return;
-    if (Reell && c == u'-') {
-        // Only one minus, and only in front of the number.
-        QString rest = Edit->text();
-        int stelle = Edit->cursorPosition();
-        if (Edit->hasSelectedText()) {
-            stelle = Edit->selectionStart();
-            rest.remove(stelle, Edit->selectedText().size());
-        }
-        const bool frei = stelle == 0 && !rest.contains(QChar(EnDash)) && !rest.contains(u'-');
-        Key = frei ? QChar(EnDash) : QChar(0);
-        return;
-    }
-    Key = QChar(0);
-    CapsLockAus();
-    Beep();
-}
 
 bool ZahlGueltig(const QString& Text, bool Reell)
 {
@@ -116,18 +91,6 @@ float ZahlWert(const QString& Text)
     if (Text.isEmpty())
         return 0;
     return float(StrToFloat(Ersetzen(Dash, QStringLiteral("-"), Text)));
-}
-
-void FarbenWaehlen(int Auswahl, int Anzahl)
-{
-    for (int n = 1; n <= Anzahl; ++n) {
-        if (!Fkt[n])
-            continue;
-        if (Auswahl == 0)
-            Fkt[n]->Farbe = Farben[n];
-        else if (Auswahl == 1)
-            Fkt[n]->Farbe = clBlack;
-    }
 }
 
 // ---- The input dialog ----

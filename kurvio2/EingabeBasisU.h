@@ -3,8 +3,9 @@
 // colour panel, line sample and one or two number edits, the groups " Farben " and
 // " Linien ", help, Abbrechen and OK. TfrmEingabe1 .. TfrmEingabe3 are this dialog with
 // their own TEingabeArt. The number-edit routines below serve the other input dialogs too.
+#include <EingabeZeilenU.h>
+
 #include "Color.h"
-#include "Farbwahl.h"
 #include "Form.h"
 #include "Messages.h"
 
@@ -25,13 +26,6 @@ class QPushButton;
 
 // ---- Number edits ----
 
-// The key filter of a number edit, on the typed character Key (8 = Backspace, 13 = Enter).
-// Whole numbers: digits, Backspace and Enter pass, Caps Lock is switched off on every key.
-// Real numbers: also ','; '-' becomes the en dash when the caret stands at the start and
-// the text keeps no en dash, otherwise it is dropped silently. Any other key is dropped
-// (Key := 0) with Caps Lock off and a beep.
-void ZahlTaste(const QLineEdit* Edit, QChar& Key, bool Reell);
-
 // A text the learner could have typed that is a number: whole numbers are digits only;
 // real numbers an optional leading minus (en dash or '-'), digits and at most one ','
 // with at least one digit.
@@ -43,10 +37,6 @@ QString ZahlNormieren(const QString& Text);
 
 // The value of a valid number text held as a Single; an empty text is 0.
 float ZahlWert(const QString& Text);
-
-// The choice of the colour group for functions 1..Anzahl: 0 "Standard" gives each its
-// standard colour, 1 "Alle schwarz" black, 2 "Wählbar" keeps the colours.
-void FarbenWaehlen(int Auswahl, int Anzahl);
 
 // ---- The input dialog ----
 

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -234,6 +235,23 @@ TfrmGeraden::TfrmGeraden(QWidget* parent) : TForm(parent)
     connect(btnHinzufuegen, &QPushButton::clicked, this, &TfrmGeraden::btnHinzufuegenClick);
     connect(btnEntfernen, &QPushButton::clicked, this, &TfrmGeraden::btnEntfernenClick);
     connect(btnSchliessen, &QPushButton::clicked, this, &TfrmGeraden::btnSchliessenClick);
+    lvPunkte->installEventFilter(this);
+    lvGeraden->installEventFilter(this);
+}
+
+// A row is one item of the list: Space ticks its point or line whichever cell is current.
+bool TfrmGeraden::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* liste = qobject_cast<QTableWidget*>(watched);
+    if (liste && (liste == lvPunkte || liste == lvGeraden) && event->type() == QEvent::KeyPress) {
+        auto* taste = static_cast<QKeyEvent*>(event);
+        if (taste->key() == Qt::Key_Space && taste->modifiers() == Qt::NoModifier) {
+            if (QTableWidgetItem* item = liste->item(liste->currentRow(), 0))
+                item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            return true;
+        }
+    }
+    return TForm::eventFilter(watched, event);
 }
 
 void TfrmGeraden::createComponents()

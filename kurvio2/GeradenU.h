@@ -89,6 +89,7 @@ public:
 
 protected:
     void FormActivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createComponents();

@@ -449,6 +449,9 @@ void TfrmLinear4::DreieckeEntfernen()
 
 void TfrmLinear4::MarkierungVerwerfen()
 {
+    // Without a pending marking the hint keeps its caption.
+    if (!ErsterPunkt && !ZweiterPunkt)
+        return;
     if (ErsterPunkt && AnzDreiecke >= 1 && AnzDreiecke <= MaxDreiecke && Dreiecke[AnzDreiecke] &&
         !Dreiecke[AnzDreiecke]->Gezeichnet) {
         const int spalte = Dreiecke[AnzDreiecke]->Anfang;

@@ -14,11 +14,14 @@ bool Ergaenzen = false;
 
 namespace {
 
-// "D" in the Symbol font (a capital delta) at x, then the letter right of it.
-void DeltaText(Canvas* C, int X, int Y, int BreiteD, const QString& Buchstabe)
+// "D" in the Symbol font (a capital delta) at x, then the letter right of it; Y is the
+// top of a label HoeheD high. The delta's box may be taller than the letter's: above a
+// leg (Oben) it ends where the letter's box ends, so it never covers the leg.
+void DeltaText(Canvas* C, int X, int Y, int BreiteD, int HoeheD, bool Oben, const QString& Buchstabe)
 {
     C->Font.Name = QStringLiteral("Symbol");
-    C->TextOut(X, Y, QStringLiteral("D"));
+    const int yDelta = Oben ? Y + HoeheD - C->TextHeight(QStringLiteral("D")) : Y;
+    C->TextOut(X, yDelta, QStringLiteral("D"));
     C->Font.Name = QStringLiteral("Tahoma");
     C->TextOut(X + BreiteD, Y, Buchstabe);
 }
@@ -61,7 +64,7 @@ void DreieckZeichnen(Canvas* C, int X1, int Y1, int X2, int Y2, unsigned PauseMs
             if (Art == 1)
                 C->TextOut(x - wD / 2, oben, QStringLiteral("1"));
             else
-                DeltaText(C, x - wDx / 2, oben, wD, QStringLiteral("x"));
+                DeltaText(C, x - wDx / 2, oben, wD, hD, K < 0, QStringLiteral("x"));
             C->MoveTo(x - 1, Y1);
         }
     }
@@ -78,7 +81,7 @@ void DreieckZeichnen(Canvas* C, int X1, int Y1, int X2, int Y2, unsigned PauseMs
             if (Art == 1)
                 C->TextOut(X2 + wD / 2, oben, QStringLiteral("k"));
             else
-                DeltaText(C, X2 + wD / 2, oben, wD, QStringLiteral("y"));
+                DeltaText(C, X2 + wD / 2, oben, wD, hD, false, QStringLiteral("y"));
             C->MoveTo(X2, y - schritt);
         }
     }

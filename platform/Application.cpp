@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Color.h"
 #include "Messages.h"
 
 #include <QDir>
@@ -7,10 +8,23 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QPalette>
 #include <QTranslator>
 #include <new>
 
 namespace {
+
+// The windows are laid out in pixels at 96 dpi: a desktop scale must neither repeat pixels
+// nor, unless the user asks for another font resolution, grow the fonts. Runs before the
+// toolkit reads its settings.
+int& pixelLayout(int& argc)
+{
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "96");
+    return argc;
+}
 
 void reportError(const QString& text, bool later)
 {
@@ -38,10 +52,17 @@ QString describeCurrentException()
 
 }  // namespace
 
-KurvioApplication::KurvioApplication(int& argc, char** argv) : QApplication(argc, argv)
+KurvioApplication::KurvioApplication(int& argc, char** argv) : QApplication(pixelLayout(argc), argv)
 {
     setQuitOnLastWindowClosed(false);
     RegisterFonts();
+    // One look for every window and dialog: the button face of the layouts.
+    setPalette(QPalette(ToQColor(clBtnFace)));
+    // The desktop's font as it stands: a widget given it keeps it whole instead of taking
+    // its parent's size and weight (menu bars of windows with a bold form font).
+    QFont schrift = font();
+    schrift.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(schrift);
     // The toolkit's own texts (colour, print and file dialogs, edit menus) in German.
     auto* texte = new QTranslator(this);
     if (texte->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

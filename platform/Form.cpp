@@ -52,7 +52,9 @@ void TForm::SetModalResult(int result)
 
 void TForm::SetClientSize(int width, int height)
 {
-    setFixedSize(width, height);
+    clientSize_ = QSize(width, height);
+    if (!(windowState() & Qt::WindowMaximized))
+        setFixedSize(width, height);
 }
 
 QPushButton* TForm::CreateButton(TButtonKind kind, const QString& name, int x, int y, int width, int height,
@@ -113,13 +115,16 @@ void TForm::showEvent(QShowEvent* event)
         showing_ = true;
         modalResult_ = mrNone;
         if (CenterOnMainForm && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            // On the main form while it is shown, else (an exercise window hides it) on the
+            // screen. The inside is placed, so the frame, known only after the first
+            // showing, cannot shift a later one.
             QWidget* main = MainForm();
             QPoint centre;
-            if (main && main != this)
-                centre = main->frameGeometry().center();
+            if (main && main != this && main->isVisible())
+                centre = main->geometry().center();
             else if (QScreen* s = screen())
                 centre = s->availableGeometry().center();
-            move(centre.x() - width() / 2, centre.y() - height() / 2);
+            setGeometry(QRect(QPoint(centre.x() - width() / 2, centre.y() - height() / 2), size()));
         }
         FormActivate();
     }
@@ -137,6 +142,20 @@ void TForm::hideEvent(QHideEvent* event)
         }
         FormDeactivate();
     }
+}
+
+// Maximised means filling the screen's work area: the fixed size gives way while it lasts.
+void TForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && clientSize_.isValid()) {
+        if (windowState() & Qt::WindowMaximized) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        } else {
+            setFixedSize(clientSize_);
+        }
+    }
+    QDialog::changeEvent(event);
 }
 
 void TForm::keyPressEvent(QKeyEvent* event)

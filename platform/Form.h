@@ -50,7 +50,7 @@ public:
     // Any result but mrNone closes the form with that result.
     void SetModalResult(int result);
 
-    // Fixed client area, not sizeable.
+    // Fixed client area, not sizeable; a maximised form fills the screen's work area.
     void SetClientSize(int width, int height);
 
     // A button of one of the library's kinds at (x, y) with the given size: caption and
@@ -77,9 +77,11 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QSize clientSize_;
     int modalResult_ = mrNone;
     bool showing_ = false;
 };

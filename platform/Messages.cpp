@@ -1,6 +1,7 @@
 #include "Messages.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -33,12 +34,37 @@ QMessageBox::Icon icon(MsgKind kind)
     return QMessageBox::NoIcon;
 }
 
+// A question box that answers to J and N, with Alt (where the buttons' accelerators
+// have not taken the key already) or without.
+class QuestionBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    QPushButton* Yes = nullptr;
+    QPushButton* No = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (Yes && No && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+            if (event->key() == Qt::Key_J) {
+                Yes->click();
+                return;
+            }
+            if (event->key() == Qt::Key_N) {
+                No->click();
+                return;
+            }
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+};
+
 bool showBox(const MessageEvent& e)
 {
     // Texts join their lines with a carriage return alone.
     QString text = e.Text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    QMessageBox box(icon(e.Kind), e.Title.isEmpty() ? title(e.Kind) : e.Title, text, QMessageBox::NoButton,
+    QuestionBox box(icon(e.Kind), e.Title.isEmpty() ? title(e.Kind) : e.Title, text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     if (!e.YesNo) {
@@ -46,8 +72,9 @@ bool showBox(const MessageEvent& e)
         box.exec();
         return false;
     }
-    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    // J and N answer, with or without Alt.
+    QPushButton* yes = box.Yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.No = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     box.exec();

@@ -1,7 +1,7 @@
 #pragma once
-// Message boxes with one "OK", Yes/No questions ("Ja"/"Nein", No the default) and the
-// beep, all behind one replaceable handler so tests see every message and answer
-// questions without blocking.
+// Message boxes with one "OK", Yes/No questions ("Ja"/"Nein", No the default; J and N
+// answer, with or without Alt) and the beep, all behind one replaceable handler so tests
+// see every message and answer questions without blocking.
 #include <QString>
 #include <functional>
 

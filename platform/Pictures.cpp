@@ -8,11 +8,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGuiApplication>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace {
@@ -35,6 +39,19 @@ bool screenReadable()
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
+// A command chosen from a menu runs while the menu is still on the screen: close every
+// open menu and let the windows repaint what it covered.
+void closeMenus()
+{
+    for (int i = 0; i < 16; ++i) {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup)
+            break;
+        popup->close();
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 // The screen's pixels in the global rectangle r; a null image when they cannot be read.
 QImage grabScreen(QWidget* window, const QRect& r)
 {
@@ -43,8 +60,6 @@ QImage grabScreen(QWidget* window, const QRect& r)
     QScreen* screen = window->screen();
     if (!screen)
         return {};
-    // Show what was just uncovered (a closed menu) before reading the screen.
-    window->repaint();
     const QPoint origin = screen->geometry().topLeft();
     QImage image = screen->grabWindow(0, r.x() - origin.x(), r.y() - origin.y(), r.width(), r.height()).toImage();
     if (image.size() != r.size())
@@ -52,9 +67,46 @@ QImage grabScreen(QWidget* window, const QRect& r)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// The folder the save dialog opens in: the one chosen last, at first the user's pictures
+// folder (or the home folder).
+QString& pictureFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString startFolder()
+{
+    QString& folder = pictureFolder();
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        if (folder.isEmpty() || !QDir(folder).exists())
+            folder = QDir::homePath();
+    }
+    return folder;
+}
+
+// The file list's dates in German, whatever the machine's locale.
+class GermanDates : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole && index.column() == 3) {
+            if (auto* files = qobject_cast<QFileSystemModel*>(sourceModel()))
+                return GermanDate(files->lastModified(mapToSource(index)));
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
 QString realSaveDialog(QWidget* parent, const QString& filter, const QString& folder)
 {
     QFileDialog dialog(parent, QStringLiteral("Bild speichern unter"), folder, filter);
+    // The toolkit's own dialog, so that it speaks German; replacing a file is asked by
+    // SavePicture.
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialog.setProxyModel(new GermanDates(&dialog));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Speichern in:"));
@@ -80,9 +132,16 @@ QImage GrabWindow(QWidget* window)
 {
     if (!window)
         return {};
-    QImage image = grabScreen(window, window->frameGeometry());
+    closeMenus();
+    // The inside as the window renders itself (never a menu or a box lying over it), in
+    // the frame as the screen shows it.
+    const QImage inside = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect frame = window->frameGeometry();
+    QImage image = frame.size() != window->size() ? grabScreen(window, frame) : QImage();
     if (image.isNull())
-        image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return inside;
+    QPainter painter(&image);
+    painter.drawImage(window->geometry().topLeft() - frame.topLeft(), inside);
     return image;
 }
 
@@ -90,10 +149,14 @@ QImage GrabWidget(QWidget* widget)
 {
     if (!widget)
         return {};
-    QImage image = grabScreen(widget->window(), QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
-    if (image.isNull())
-        image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    return image;
+    closeMenus();
+    // A paint box gives its own surface.
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QString GermanDate(const QDateTime& time)
+{
+    return QLocale(QLocale::German, QLocale::Germany).toString(time, QStringLiteral("dd. MMM yyyy HH:mm"));
 }
 
 void CopyToClipboard(const QImage& image)
@@ -132,17 +195,19 @@ QString PictureFileName(const QString& chosen)
 bool SavePicture(QWidget* parent, const QImage& image, const QString& filter)
 {
     const SavePictureDialogHook dialog = saveDialogHook ? saveDialogHook : realSaveDialog;
-    const QString chosen = dialog(parent, QtFilter(filter), QDir::currentPath());
+    const QString chosen = dialog(parent, QtFilter(filter), startFolder());
     if (chosen.isEmpty())
         return false;
+    pictureFolder() = QFileInfo(chosen).absolutePath();
     const QString target = PictureFileName(chosen);
     const QFileInfo targetInfo(target);
-    // The dialog confirmed replacing the chosen file only; a different existing file is asked for.
-    if (targetInfo.exists() && targetInfo.absoluteFilePath() != QFileInfo(chosen).absoluteFilePath()) {
-        if (!AskYesNo(QStringLiteral("Die Datei „%1“ ist bereits vorhanden.\rSoll sie ersetzt werden?")
-                          .arg(targetInfo.fileName())))
-            return false;
+    if (targetInfo.fileName() == QStringLiteral(".jpg")) {  // nothing left of the name
+        ShowMessage(MsgKind::Error, QStringLiteral("„%1“ ist kein gültiger Dateiname!").arg(QFileInfo(chosen).fileName()));
+        return false;
     }
+    if (targetInfo.exists() &&
+        !AskYesNo(QStringLiteral("Die Datei „%1“ ist bereits vorhanden.\rSoll sie ersetzt werden?").arg(targetInfo.fileName())))
+        return false;
     QString error;
     bool ok;
     {

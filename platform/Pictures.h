@@ -3,6 +3,7 @@
 // shows it, the clipboard, saving as a JPEG file through the save-picture dialog and
 // printing scaled to the page after the print dialog. The two dialogs sit behind hooks
 // that tests replace.
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -13,12 +14,15 @@ class QWidget;
 // The filter of the save-picture dialogs, in the layouts' form "description|pattern".
 inline const QString JpegFilter = QStringLiteral("JPEG-Grafikdatei (*.jpg)|*.jpg");
 
-// The whole window as the screen shows it, frame, title bar and menu included where the
-// window system lets the program read the screen; otherwise the window as it renders
-// itself (menu included, without the frame).
+// The pictures are taken once every open menu has closed and the windows have repainted.
+// The whole window: its inside (menu bar and client area) as it renders itself, in its
+// frame and title bar as the screen shows them where the window system lets the program
+// read the screen; never a menu, dialog or message box lying over it.
 QImage GrabWindow(QWidget* window);
-// The rectangle a child widget occupies in its window, as shown.
+// A child widget as it renders itself; for a paint box, its surface.
 QImage GrabWidget(QWidget* widget);
+// A date as the file lists of the save dialog show it, in German ("05. Dez. 2024 14:30").
+QString GermanDate(const QDateTime& time);
 
 // Puts the image on the clipboard as a bitmap.
 void CopyToClipboard(const QImage& image);
@@ -30,11 +34,12 @@ QString QtFilter(const QString& filter);
 // '.', then ".jpg". A '.' in a folder name is kept.
 QString PictureFileName(const QString& chosen);
 
-// The save-picture flow: the dialog opens in the current folder; on OK the image is
-// written as JPEG at quality 100 to PictureFileName(chosen) with the wait cursor. An
-// existing file other than the one the dialog confirmed is replaced only after a Yes.
-// A file that cannot be written is reported with one error message and leaves nothing
-// behind. Returns true when the file was written.
+// The save-picture flow: the dialog opens in the folder chosen last (at first the user's
+// pictures folder, or the home folder); on OK the image is written as JPEG at quality 100
+// to PictureFileName(chosen) with the wait cursor. A name with nothing left before its
+// first '.' is refused with an error message; an existing file is replaced only after a
+// Yes. A file that cannot be written is reported with one error message and leaves
+// nothing behind. Returns true when the file was written.
 bool SavePicture(QWidget* parent, const QImage& image, const QString& filter = JpegFilter);
 
 // The window's inside as it renders itself: menu and client area, without the frame.

@@ -12,8 +12,15 @@
 #include <algorithm>
 
 TfrmEinfuegen* frmEinfuegen = nullptr;
+TEinfuegenArt EinfuegenArt;
 
 namespace {
+
+QString Ueberschrift(int Anzahl)
+{
+    const QString text = Anzahl > 1 ? QStringLiteral("Zeilennummer: 1 bis %1").arg(Anzahl) : QStringLiteral("Zeilennummer: 1");
+    return EinfuegenArt.KnappeUeberschrift ? text : QLatin1Char(' ') + text + QLatin1Char(' ');
+}
 
 QFont Schrift(int pixel, bool fett)
 {
@@ -42,7 +49,7 @@ void TfrmEinfuegen::createComponents()
 {
     setObjectName(QStringLiteral("frmEinfuegen"));
     setWindowTitle(QStringLiteral("Tabellenwerte einfügen"));
-    SetClientSize(427, 137);
+    SetClientSize(EinfuegenArt.Breite, EinfuegenArt.Hoehe);
     setFont(Schrift(16, true));
 
     lblZeile1 = new QLabel(QStringLiteral("Zeilennummer eingeben, vor der die Koordinaten eingefügt werden sollen."), this);
@@ -51,7 +58,7 @@ void TfrmEinfuegen::createComponents()
     lblZeile1->setAlignment(Qt::AlignCenter);
     lblZeile1->setWordWrap(true);
 
-    grpZeilennummer = new QGroupBox(QStringLiteral(" Zeilennummer: 1 "), this);
+    grpZeilennummer = new QGroupBox(Ueberschrift(0), this);
     grpZeilennummer->setObjectName(QStringLiteral("grpZeilennummer"));
     grpZeilennummer->setGeometry(12, 54, 190, 72);
     QPalette p = grpZeilennummer->palette();
@@ -73,10 +80,7 @@ void TfrmEinfuegen::FormActivate()
     CapsLockAus();
     EinfZeile = 0;
     edtZeile->clear();
-    if (AnzTab > 1)
-        grpZeilennummer->setTitle(QStringLiteral(" Zeilennummer: 1 bis %1 ").arg(AnzTab));
-    else
-        grpZeilennummer->setTitle(QStringLiteral(" Zeilennummer: 1 "));
+    grpZeilennummer->setTitle(Ueberschrift(AnzTab));
     edtZeile->setFocus();
 }
 

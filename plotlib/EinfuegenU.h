@@ -34,3 +34,13 @@ private:
 };
 
 extern TfrmEinfuegen* frmEinfuegen;
+
+// How a program shows the dialog: its client size, and the group heading with or without
+// the framing blanks (" Zeilennummer: 1 bis 3 " or "Zeilennummer: 1 bis 3"). A program
+// that differs sets it at start-up, before the dialog is created.
+struct TEinfuegenArt {
+    int Breite = 427;
+    int Hoehe = 137;
+    bool KnappeUeberschrift = false;
+};
+extern TEinfuegenArt EinfuegenArt;

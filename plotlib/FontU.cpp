@@ -3,6 +3,8 @@
 #include "Numbers.h"
 #include "Text.h"
 
+bool StrichSchaltetSchwarz = true;
+
 namespace {
 
 enum class Zustand { Normal, Hoch, Tief, Symbol };
@@ -17,16 +19,24 @@ int Zeichen(Canvas* C, int x, int y, QChar c)
     return C->TextWidth(QString(c));
 }
 
-}  // namespace
-
-void TermZeichnen(Canvas* C, int X, int Y, TColor Farbe, const QString& Text, std::uint8_t Groesse)
+// TermZeichnen's walk over Text; draws only when `zeichnen`, returns the advance.
+int TermSetzen(Canvas* C, int X, int Y, TColor Farbe, const QString& Text, std::uint8_t Groesse, bool zeichnen)
 {
     C->Font.Name = Arial;
     C->Font.Bold = true;
-    C->Font.Color = Farbe;
+    if (zeichnen)
+        C->Font.Color = Farbe;
     C->Font.SetSize(Groesse);
     const int oben = Y - C->TextHeight(Text) / 2;
     const int klein = int(Round(0.75L * Groesse));
+    const auto ausgeben = [&](int x, int y, QChar c) {
+        if (zeichnen)
+            C->TextOut(x, y, QString(c));
+    };
+    const auto zeichen = [&](int x, int y, QChar c) {
+        ausgeben(x, y, c);
+        return C->TextWidth(QString(c));
+    };
 
     QString S = Text;
     S.replace(u'.', u',').replace(u'*', QChar(MiddleDot));
@@ -57,7 +67,7 @@ void TermZeichnen(Canvas* C, int X, int Y, TColor Farbe, const QString& Text, st
                 zustand = Zustand::Normal;
             } else {
                 C->Font.SetSize(klein);
-                dx += Zeichen(C, X + dx, oben - klein / 2, c);
+                dx += zeichen(X + dx, oben - klein / 2, c);
                 C->Font.SetSize(Groesse);
                 if (!gruppe)
                     zustand = Zustand::Normal;
@@ -65,7 +75,7 @@ void TermZeichnen(Canvas* C, int X, int Y, TColor Farbe, const QString& Text, st
             break;
         case Zustand::Tief:
             C->Font.SetSize(klein);
-            dx += Zeichen(C, X + dx, oben + klein, c);
+            dx += zeichen(X + dx, oben + klein, c);
             C->Font.SetSize(Groesse);
             if (!gruppe)
                 zustand = Zustand::Normal;
@@ -74,10 +84,10 @@ void TermZeichnen(Canvas* C, int X, int Y, TColor Farbe, const QString& Text, st
             C->Font.Name = Symbol;
             if (c == u'a' || c == u'e' || c == u'm' || c == u'p' || c == u'r') {
                 C->Font.SetSize(Groesse + 2);
-                C->TextOut(X + dx, oben - 3, QString(c));
+                ausgeben(X + dx, oben - 3, c);
             } else if (c == QChar(214)) {
                 C->Font.SetSize(Groesse + 1);
-                C->TextOut(X + dx, oben, QString(c));
+                ausgeben(X + dx, oben, c);
             }
             dx += C->TextWidth(QString(c));
             C->Font.SetSize(Groesse);
@@ -86,23 +96,37 @@ void TermZeichnen(Canvas* C, int X, int Y, TColor Farbe, const QString& Text, st
             break;
         case Zustand::Normal:
             if (c == u'(') {
-                dx += 1 + Zeichen(C, X + dx, oben, c);
+                dx += 1 + zeichen(X + dx, oben, c);
             } else if (c == u')') {
-                dx += 1 + Zeichen(C, X + dx + 2, oben, c);
+                dx += 1 + zeichen(X + dx + 2, oben, c);
             } else if (c == u'+') {
-                dx += 4 + Zeichen(C, X + dx + 2, oben, c);
+                dx += 4 + zeichen(X + dx + 2, oben, c);
             } else if (c == u'-') {
-                C->TextOut(X + dx + 2, oben - 1, QString(QChar(EnDash)));
+                ausgeben(X + dx + 2, oben - 1, QChar(EnDash));
                 dx += 8 + C->TextWidth(QStringLiteral("-"));
-            } else if (c == u'|') {
-                C->Font.Color = clBlack;
+            } else if (c == u'|' && StrichSchaltetSchwarz) {
+                if (zeichnen)
+                    C->Font.Color = clBlack;
                 dx += C->TextWidth(QStringLiteral("|"));
             } else {
-                dx += Zeichen(C, X + dx, oben, c);
+                dx += zeichen(X + dx, oben, c);
             }
             break;
         }
     }
+    return dx;
+}
+
+}  // namespace
+
+void TermZeichnen(Canvas* C, int X, int Y, TColor Farbe, const QString& Text, std::uint8_t Groesse)
+{
+    TermSetzen(C, X, Y, Farbe, Text, Groesse, true);
+}
+
+int TermBreite(Canvas* C, const QString& Text, std::uint8_t Groesse)
+{
+    return TermSetzen(C, 0, 0, clBlack, Text, Groesse, false);
 }
 
 void FormelZeichnen(Canvas* C, const QString& Text, int X, int Y, TColor Farbe, int Groesse, bool Fett)

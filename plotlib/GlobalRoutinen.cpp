@@ -1,3 +1,6 @@
+#include <GlobalRoutinen.h>
+
+// SchalterInit resets the program's globals; the guide lines read its LinienStaerke.
 #include <GlobalU.h>
 
 #include "Keyboard.h"
@@ -18,6 +21,19 @@ void SchalterInit()
     OrdnerRichtung = 'S';
     OrdnerAnzeige = false;
     ErsteEingabe = true;
+}
+
+std::array<TColor, 9> StandardFarben()
+{
+    return {clBlack,
+            RGB(153, 0, 153),
+            RGB(102, 153, 51),
+            RGB(255, 102, 51),
+            RGB(153, 102, 51),
+            RGB(255, 102, 153),
+            RGB(51, 102, 102),
+            RGB(255, 153, 102),
+            RGB(0, 204, 255)};
 }
 
 void CapsLockAus()

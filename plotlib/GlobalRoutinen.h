@@ -1,15 +1,19 @@
 #pragma once
-// The routines of GlobalU that are the same in every program: Caps Lock, number texts,
-// text output and the animated guide lines. Compiled against the program's GlobalU.h.
+// The small routines every window uses: Caps Lock, number texts, replacing text, rotated
+// and right-aligned text, and the animated guide lines. Shared by every program's GlobalU.
 #include "Canvas.h"
 #include "Color.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 // The part of GlobalInit that every program shares: current function, line width, table,
 // display switches and reading direction back to their start values.
 void SchalterInit();
+// The eight standard function colours, Farben[1..8] after GlobalInit; index 0 is black.
+std::array<TColor, 9> StandardFarben();
+
 void CapsLockAus();
 
 QString NullenVorneWeg(const QString& S);

@@ -38,13 +38,5 @@ int FktMarkeX = 0, FktMarkeY = 0;
 void GlobalInit()
 {
     SchalterInit();
-    Farben = {clBlack,
-              RGB(153, 0, 153),
-              RGB(102, 153, 51),
-              RGB(255, 102, 51),
-              RGB(153, 102, 51),
-              RGB(255, 102, 153),
-              RGB(51, 102, 102),
-              RGB(255, 153, 102),
-              RGB(0, 204, 255)};
+    Farben = StandardFarben();
 }

@@ -1,5 +1,8 @@
 #pragma once
-// State shared by the windows of one program, and the small routines every window uses.
+// State shared by the windows of one program, and GlobalInit, which resets it whenever an
+// exercise window opens. The routines every window uses are in GlobalRoutinen.
+#include <GlobalRoutinen.h>
+
 #include "Canvas.h"
 #include "Color.h"
 #include <GlobalRoutinen.h>

@@ -6,6 +6,7 @@
 #include <QVector>
 
 TCursor* Cursor = nullptr;
+void (*CursorSonderMarke)(Canvas* C, int X, int Y, char Art) = nullptr;
 
 void TCursor::Zeichnen(Canvas* C, int X, int Y, TColor Farbe, char Art) const
 {
@@ -36,6 +37,8 @@ void TCursor::Zeichnen(Canvas* C, int X, int Y, TColor Farbe, char Art) const
         C->Polygon({QPoint(x - s + o, 620), QPoint(x + s + o, 620), QPoint(x, 624 + s + o)});
         break;
     default:
+        if (CursorSonderMarke)
+            CursorSonderMarke(C, X, Y, Art);
         break;
     }
 }

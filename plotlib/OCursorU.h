@@ -34,3 +34,7 @@ public:
 
 // The cursor of the open window; nullptr while none is open.
 extern TCursor* Cursor;
+
+// Set by a program whose samples know more position codes: draws the mark of such an
+// Art with the pen and clear brush that Zeichnen has set up.
+extern void (*CursorSonderMarke)(Canvas* C, int X, int Y, char Art);

@@ -3,21 +3,9 @@
 // per plot column 0..600. The windows compute the samples.
 #include <OFktBasisU.h>
 
-#include <QString>
-
 class TFkt : public TFktBasis {
 public:
-    TFkt(TColor Farbe, bool Aktiv, bool Geaendert);
-
-    bool Geaendert;
-    float K = 0;
-    float D = 0;
-    QString Term;
-
-    void SetK(float W) { K = W; }
-    void SetD(float W) { D = W; }
-    float GetK() const { return K; }
-    float GetD() const { return D; }
+    using TFktBasis::TFktBasis;
 };
 
 // Number of function slots of a window.

@@ -1,10 +1,10 @@
 #pragma once
-// One sample of a function (TFktPunkt), and the body of every program's function record
-// (unit OEingabeU): colour, whether it is drawn, one sample per plot column 0..600 and the
-// number of fixed points. The windows compute the samples; a program's TFkt adds
-// its parameters.
+// One sample of a function and the fields every program's function record has: colour,
+// flags, the two parameters K and D, the display term and one sample per plot column 0..600.
+// A program's TFkt (unit OEingabeU) derives from TFktBasis and may add coefficients.
 #include "Color.h"
 
+#include <QString>
 #include <array>
 #include <cstdint>
 
@@ -20,17 +20,25 @@ struct TFktPunkt {
 
 class TFktBasis {
 public:
-    TFktBasis(TColor Farbe, bool Aktiv) : Farbe(Farbe), Aktiv(Aktiv) {}
+    TFktBasis(TColor Farbe, bool Aktiv, bool Geaendert) : Farbe(Farbe), Aktiv(Aktiv), Geaendert(Geaendert) {}
 
     TColor Farbe;
     bool Aktiv;
+    bool Geaendert;
+    float K = 0;
+    float D = 0;
+    QString Term;
     std::array<TFktPunkt, 601> Punkte{};
     std::uint8_t Fixiert = 0;  // number of fixed points, 0..20
 
     void SetFarbe(TColor F) { Farbe = F; }
     void SetAktiv(bool A) { Aktiv = A; }
+    void SetK(float W) { K = W; }
+    void SetD(float W) { D = W; }
     void SetFixiert(std::uint8_t N) { Fixiert = N; }
     TColor GetFarbe() const { return Farbe; }
     bool GetAktiv() const { return Aktiv; }
+    float GetK() const { return K; }
+    float GetD() const { return D; }
     std::uint8_t GetFixiert() const { return Fixiert; }
 };

@@ -5,6 +5,7 @@
 #include <OEingabeU.h>
 
 std::array<TTab*, MaxTab + 1> Tab{};
+void (*TabZeilenSchreiben)(int Von, int Bis) = nullptr;
 
 namespace {
 
@@ -48,6 +49,12 @@ void ZeileEntfernen(int r)
     --AnzTab;
 }
 
+void Schreiben(int Von, int Bis)
+{
+    if (TabZeilenSchreiben)
+        TabZeilenSchreiben(Von, Bis);
+}
+
 }  // namespace
 
 bool PunktNeu()
@@ -64,6 +71,7 @@ void TabAnhaengen()
         return;
     ++AnzTab;
     ZeileSchreiben(AnzTab);
+    Schreiben(AnzTab, AnzTab);
 }
 
 void TabEinfuegen(std::uint8_t Zeile)
@@ -74,6 +82,7 @@ void TabEinfuegen(std::uint8_t Zeile)
     for (int j = AnzTab - 1; j >= Zeile; --j)
         *Tab[j + 1] = *Tab[j];
     ZeileSchreiben(Zeile);
+    Schreiben(1, AnzTab);
 }
 
 void TabPunktLoeschen()
@@ -84,6 +93,7 @@ void TabPunktLoeschen()
         return;
     p->InTabelle = false;
     ZeileEntfernen(r);
+    Schreiben(r, AnzTab);
 }
 
 void TabFktLoeschen(std::uint8_t Nr)
@@ -98,6 +108,7 @@ void TabFktLoeschen(std::uint8_t Nr)
             ++r;
         }
     }
+    Schreiben(1, AnzTab);
 }
 
 void TabLeeren()

@@ -50,3 +50,7 @@ void TabPunktLoeschen();
 void TabFktLoeschen(std::uint8_t Nr);
 // Empties the table and clears every InTabelle mark.
 void TabLeeren();
+
+// Set by a program whose table routines also write the rows they change onto TabCanvas:
+// called with the first and the last row to write (nothing to write when Von > Bis).
+extern void (*TabZeilenSchreiben)(int Von, int Bis);

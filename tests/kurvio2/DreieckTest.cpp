@@ -91,9 +91,11 @@ TEST(DreieckZeichnenTest, RisingTriangleLegsAndLabels)
         EXPECT_TRUE(b.Rot(x, 300)) << x;
     // Each line leaves its end pixel: the leg stops short of the end row, where the end
     // point's cross goes.
-    for (int y = 242; y <= 300; ++y)
-        if (y < 262 || y > 280)  // below and above the label
+    for (int y = 242; y <= 300; ++y) {
+        if (y < 262 || y > 280) {  // below and above the label
             EXPECT_TRUE(b.Rot(260, y)) << y;
+        }
+    }
     EXPECT_FALSE(b.Rot(199, 300));
     EXPECT_FALSE(b.Rot(261, 300));
     EXPECT_FALSE(b.Rot(260, 239));
@@ -115,9 +117,11 @@ TEST(DreieckZeichnenTest, FallingTriangleLegsAndLabels)
     DreieckZeichnen(&b.C, 200, 240, 260, 300, 0, -1.0f, 1);
     for (int x = 200; x < 260; ++x)
         EXPECT_TRUE(b.Rot(x, 240)) << x;
-    for (int y = 240; y < 299; ++y)
-        if (y < 262 || y > 280)
+    for (int y = 240; y < 299; ++y) {
+        if (y < 262 || y > 280) {
             EXPECT_TRUE(b.Rot(260, y)) << y;
+        }
+    }
     EXPECT_FALSE(b.Rot(260, 301));
     EXPECT_FALSE(b.Rot(260, 239));
 
@@ -169,6 +173,20 @@ TEST(DreieckZeichnenTest, DeltaLabelsAndFontRestored)
     EXPECT_EQ(b.C.Font.Name, QStringLiteral("Arial"));
     // Measured in the font in force: Δx centred on the leg's middle (x 160).
     EXPECT_TRUE(z[0].startsWith(QStringLiteral("TextOut(%1,301,").arg(160 - wDx / 2))) << z[0].toStdString();
+}
+
+// The delta's white box is taller than the letter's: above the leg of a falling graph it
+// still ends short of the leg, which stays whole.
+TEST(DreieckZeichnenTest, DeltaLabelAboveTheLegNeverHidesIt)
+{
+    for (const int ls : {1, 2}) {
+        Box b(ls);
+        DreieckZeichnen(&b.C, 200, 240, 320, 300, 0, -0.5f, 0);
+        for (int x = 200; x < 320; ++x)
+            EXPECT_TRUE(b.Rot(x, 240)) << "LinienStaerke " << ls << ", column " << x;
+        // The label is there, above the leg.
+        EXPECT_GT(b.Anzahl(QRect(240, 215, 40, 24), clBlack), 0);
+    }
 }
 
 // A leg of at most 5 pixels gets no label; with 6 the label sits at its third pixel.

@@ -459,6 +459,40 @@ INSTANTIATE_TEST_SUITE_P(Eingabe, OkFokusTest,
                                            OkFokusFall{"07", "Diese Funktion existiert schon!"},
                                            OkFokusFall{"1,2,3", "Die eingegebene Zahl ist ungültig!"}));
 
+// A focus lost without a leave (a message box closed and the focus went nowhere) leaves a
+// typed text unchecked: OK checks every edit of every checked row itself.
+TEST_F(EingabeTest, OkPrueftAuchEinFeldOhneVerlassen)
+{
+    const struct {
+        Art A;
+        int Spalte;
+        const char* Text;
+        const char* Meldung;
+    } faelle[] = {
+        {Art::E2, 0, "1,2,3", "Die eingegebene Zahl ist ungültig!"},
+        {Art::E2, 0, "99999999999", "Die Zahl liegt nicht im Bereich!"},
+        {Art::E3, 1, "1,2,3", "Die eingegebene Zahl ist ungültig!"},
+        {Art::E3, 0, "99999999999", "Die Zahl liegt nicht im Bereich!"},
+        {Art::E1, 0, "99999999999", "Die Zahl liegt nicht im Bereich!"},
+    };
+    for (const auto& f : faelle) {
+        Erzeugen(f.A);
+        Oeffnen();
+        Tippen(E(2, f.Spalte), QString::fromUtf8(f.Text));
+        // The window loses the focus as to a message box; no leave check is due.
+        QApplication::setActiveWindow(nullptr);
+        QCoreApplication::processEvents();
+        MessageRecorder rec;
+        dlg->btnOk->click();
+        EXPECT_EQ(rec.Texts(), std::vector<QString>{QString::fromUtf8(f.Meldung)}) << f.Text;
+        EXPECT_TRUE(dlg->isVisible()) << f.Text;
+        EXPECT_FALSE(Fkt[2]->Aktiv) << f.Text;
+        EXPECT_EQ(E(2, f.Spalte)->text(), QString::fromUtf8(f.Text));
+        dlg->hide();
+        ErsteEingabe = true;
+    }
+}
+
 TEST_F(EingabeTest, AktuelleFunktionAbgehaktGehtZurNaechsten)
 {
     Erzeugen(Art::E2);

@@ -242,11 +242,11 @@ protected:
         const QRect r = l->visualRect(l->model()->index(z, 0));
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 11, r.center().y()));
     }
-    // Ticks or unticks row z with the keyboard.
-    static void Leertaste(QTableWidget* l, int z)
+    // Ticks or unticks row z with the keyboard, with cell s of the row current.
+    static void Leertaste(QTableWidget* l, int z, int s = 0)
     {
         l->setFocus();
-        l->setCurrentCell(z, 0);
+        l->setCurrentCell(z, s);
         QTest::keyClick(l, Qt::Key_Space);
     }
     static bool Haken(const QTableWidget* l, int z) { return l->item(z, 0)->checkState() == Qt::Checked; }
@@ -306,6 +306,21 @@ TEST_F(GeradenDialog, AddIsEnabledExactlyWithTwoTicksByMouseOrKeyboard)
     EXPECT_FALSE(Haken(dlg->lvPunkte, 0));
     EXPECT_FALSE(Haken(dlg->lvPunkte, 2));
     EXPECT_FALSE(dlg->btnHinzufuegen->isEnabled());
+}
+
+// Space ticks the row's point whichever cell of the row is current, and once only.
+TEST_F(GeradenDialog, SpaceTicksTheRowFromEveryCell)
+{
+    Oeffnen();
+    for (int s = 0; s < 3; ++s) {
+        Leertaste(dlg->lvPunkte, 1, s);
+        EXPECT_TRUE(Haken(dlg->lvPunkte, 1)) << "cell " << s;
+        Leertaste(dlg->lvPunkte, 1, s);
+        EXPECT_FALSE(Haken(dlg->lvPunkte, 1)) << "cell " << s;
+    }
+    Leertaste(dlg->lvPunkte, 0, 2);
+    Leertaste(dlg->lvPunkte, 2, 1);
+    EXPECT_TRUE(dlg->btnHinzufuegen->isEnabled());
 }
 
 TEST_F(GeradenDialog, TheSameLineTwiceAndASeventhLineAreRefused)

@@ -555,7 +555,7 @@ TEST_F(Linear1Bild, SavedPlotBoxIsA640JpegInTheChosenFolderUnderTheCutName)
     frm->Bitmap2->trigger();
 
     EXPECT_EQ(dialogFilter, "JPEG-Grafikdatei (*.jpg)");
-    EXPECT_EQ(dialogFolder, QDir::currentPath());
+    EXPECT_NE(dialogFolder, QDir::currentPath());  // never the working folder
     EXPECT_EQ(Dateien(folder), QStringList{"grafik.jpg"});
     const QImage bild = ReadJpegFile(folder + "/grafik.jpg");
     EXPECT_EQ(bild.size(), QSize(640, 640));
@@ -571,7 +571,7 @@ TEST_F(Linear1Bild, SavedPlotBoxIsA640JpegInTheChosenFolderUnderTheCutName)
     EXPECT_GE(fenster.width(), 1016);
 }
 
-TEST_F(Linear1Bild, AnotherExistingFileIsReplacedOnlyAfterYes)
+TEST_F(Linear1Bild, AnExistingFileIsReplacedOnlyAfterYes)
 {
     const QString ziel = dir.filePath("grafik.jpg");
     {
@@ -597,11 +597,11 @@ TEST_F(Linear1Bild, AnotherExistingFileIsReplacedOnlyAfterYes)
     EXPECT_EQ(rec.Messages.size(), 1u);
     EXPECT_EQ(ReadJpegFile(ziel).size(), QSize(640, 640));
 
-    // The file the dialog itself confirmed is not asked for again.
+    // The very file chosen in the dialog is asked for as well.
     rec.Clear();
     antwort = ziel;
     frm->Bitmap2->trigger();
-    EXPECT_TRUE(rec.Messages.empty());
+    EXPECT_EQ(rec.Messages.size(), 1u);
 }
 
 TEST_F(Linear1Bild, UnwritableFolderGivesOneErrorAndLeavesNothing)

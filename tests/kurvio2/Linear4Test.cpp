@@ -341,6 +341,8 @@ TEST_F(Linear4, UserTrianglesBetweenTwoMarkedPoints)
     EXPECT_FALSE(AutoModus);
     EXPECT_EQ(Panel(6), QStringLiteral("User"));
     EXPECT_TRUE(frm->pnlHinweis->isVisible());
+    // The layout's caption until a marking changes it.
+    EXPECT_EQ(frm->pnlHinweis->text(), QStringLiteral("1. Punkt des Steigungsdreiecks markieren!!!"));
 
     Spalte(420);
     F3();
@@ -369,6 +371,7 @@ TEST_F(Linear4, UserTrianglesBetweenTwoMarkedPoints)
     EXPECT_EQ(Tab[2]->X, 2.0f);
     EXPECT_EQ(Tab[2]->Y, 2.0f);
     EXPECT_EQ(frm->pnlHinweis->text(), QStringLiteral("1. Punkt des Steigungsdreiecks markieren !!!"));
+    SaveGrab(frm->grab().toImage(), "Linear4-User");
     // Horizontal leg on the start row 300 - 60 = 240, vertical leg in column 420.
     EXPECT_GE(Rot(330, 260, 430, 260), 80);
     EXPECT_GE(Rot(440, 205, 440, 255), 30);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -159,6 +160,48 @@ TEST(Form, CentresOnTheMainForm)
     const QPoint d = p.frameGeometry().center() - haupt.frameGeometry().center();
     EXPECT_LE(std::abs(d.x()), 1);
     EXPECT_LE(std::abs(d.y()), 1);
+}
+
+// While the main form is hidden (an exercise window is open) a form centres on the work
+// area, and every showing puts it at the same place.
+TEST(Form, EveryShowingPutsTheFormAtTheSamePlace)
+{
+    QWidget haupt;
+    QWidget* alt = MainForm();
+    SetMainForm(&haupt);
+    Probe p;
+    QList<QRect> orte;
+    for (int i = 0; i < 3; ++i) {
+        Zeigen(p);
+        orte << p.geometry();
+        p.hide();
+    }
+    SetMainForm(alt);
+    EXPECT_EQ(orte[1], orte[0]);
+    EXPECT_EQ(orte[2], orte[0]);
+    const QPoint d = orte[0].center() - p.screen()->availableGeometry().center();
+    EXPECT_LE(std::abs(d.x()), 1);
+    EXPECT_LE(std::abs(d.y()), 1);
+}
+
+// Maximised, a form of fixed size fills the screen's work area; back to normal it has its
+// size again.
+TEST(Form, MaximisedFillsTheWorkArea)
+{
+    Probe p;
+    p.setWindowState(Qt::WindowMaximized);
+    Zeigen(p);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+    EXPECT_TRUE(p.frameGeometry().contains(p.screen()->availableGeometry()) ||
+                p.frameGeometry() == p.screen()->availableGeometry())
+        << p.frameGeometry().width() << "x" << p.frameGeometry().height();
+    EXPECT_GT(p.width(), 300);
+    // A window manager keeps a window of fixed size at its size, maximised or not.
+    EXPECT_NE(p.minimumSize(), p.maximumSize());
+    p.setWindowState(Qt::WindowNoState);
+    QApplication::processEvents();
+    EXPECT_EQ(p.size(), QSize(300, 120));
+    EXPECT_EQ(p.maximumSize(), QSize(300, 120));
 }
 
 TEST(RadioGroup, OnlyTheLearnersChoiceRunsTheClickHandler)

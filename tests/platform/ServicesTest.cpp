@@ -5,7 +5,9 @@
 #include "Random.h"
 #include "Recorders.h"
 
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -58,17 +60,19 @@ protected:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             for (QAbstractButton* b : box->buttons())
-                buttons.push_back(b->text());
+                buttons.push_back(shown(b));
             text = box->text();
-            defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+            defaultButton = box->defaultButton() ? shown(box->defaultButton()) : QString();
             press(box);
         });
     }
 
+    // The caption as shown, without its accelerator mark.
+    static QString shown(const QAbstractButton* b) { return QString(b->text()).remove(u'&'); }
     static void click(QMessageBox* box, const QString& caption)
     {
         for (QAbstractButton* b : box->buttons())
-            if (b->text() == caption)
+            if (shown(b) == caption)
                 b->click();
     }
 
@@ -93,12 +97,61 @@ TEST_F(RealMessageBox, QuestionHasJaAndNeinWithNeinAsDefault)
     EXPECT_FALSE(AskYesNo(QStringLiteral("Wirklich löschen?"))) << "Enter takes the default";
 }
 
+// J answers Yes and N answers No, with or without Alt, as German users expect.
+TEST_F(RealMessageBox, JAndNAnswerTheQuestion)
+{
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool answer;
+    } faelle[] = {
+        {Qt::Key_J, Qt::NoModifier, true},
+        {Qt::Key_J, Qt::AltModifier, true},
+        {Qt::Key_N, Qt::NoModifier, false},
+        {Qt::Key_N, Qt::AltModifier, false},
+    };
+    for (const auto& f : faelle) {
+        // A key that does nothing leaves the box open: a late Esc ends it, and the case
+        // fails instead of hanging.
+        bool offen = false;
+        whenOpen([f, &offen](QMessageBox* box) {
+            QTest::keyClick(box, f.key, f.modifiers);
+            QTimer::singleShot(5000, box, [box, &offen] {
+                offen = true;
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+        });
+        const QString taste = QKeySequence(f.key | f.modifiers).toString();
+        EXPECT_EQ(AskYesNo(QStringLiteral("Wirklich löschen?")), f.answer) << taste.toStdString();
+        EXPECT_FALSE(offen) << taste.toStdString();
+    }
+}
+
 TEST_F(RealMessageBox, PlainMessageHasOneOkButtonAndShowsItsTextAsIs)
 {
     whenOpen([](QMessageBox* box) { click(box, QStringLiteral("OK")); });
     ShowMessage(MsgKind::Error, QStringLiteral("<b>x</b> < 5"));
     EXPECT_EQ(buttons, QStringList({QStringLiteral("OK")}));
     EXPECT_EQ(text, QStringLiteral("<b>x</b> < 5"));
+}
+
+// One look: every window and dialog takes the button face of the layouts, and a menu bar
+// given the desktop font keeps it whole inside a window with a bold form font.
+TEST(Application, OnePaletteAndTheDesktopFontForMenuBars)
+{
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(212, 208, 200));
+    QMessageBox box;
+    EXPECT_EQ(box.palette().color(QPalette::Window), QColor(212, 208, 200));
+
+    QWidget fenster;
+    QFont fett(QStringLiteral("Arial"));
+    fett.setPixelSize(16);
+    fett.setBold(true);
+    fenster.setFont(fett);
+    auto* leiste = new QMenuBar(&fenster);
+    leiste->setFont(QApplication::font());
+    EXPECT_FALSE(leiste->font().bold());
+    EXPECT_EQ(leiste->font(), QApplication::font());
 }
 
 // A line edit whose key handler fails, as an input dialog's conversion would.

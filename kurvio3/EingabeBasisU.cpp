@@ -1,0 +1,622 @@
+#include "EingabeBasisU.h"
+
+#include "FontU.h"
+#include "GlobalU.h"
+#include "Numbers.h"
+#include "OEingabeU.h"
+#include "OKoordinatenU.h"
+#include "PaintBox.h"
+#include "Text.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSignalBlocker>
+#include <utility>
+
+namespace {
+
+const QString Dash = QString(QChar(EnDash));
+const QString Punkt = QString(QChar(MiddleDot));
+
+// Geometry of the layout.
+constexpr int ClientHoehe = 371;
+constexpr int ZeileOben = 88;  // top of row 1
+constexpr int ZeileAbstand = 48;
+constexpr int ZeileHoehe = 42;
+constexpr int GruppeBreite = 137;
+
+QFont Arial(int pixel, bool fett)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(pixel);
+    f.setBold(fett);
+    return f;
+}
+
+// The shown text with the en dash read as minus.
+QString Minus(const QString& Text)
+{
+    return Ersetzen(Dash, QStringLiteral("-"), Text);
+}
+
+// The value of a checked number text; an empty text is 0.
+float Wert(const QString& Text)
+{
+    const QString s = Minus(Text);
+    if (s.isEmpty())
+        return 0;
+    return s.contains(u'/') ? BruchWert(s) : float(StrToFloat(s));
+}
+
+// Sign and number of a coefficient after the first: "–" or "+", and the text without its dash.
+std::pair<QString, QString> Vorzeichen(const QString& Text, const QString& Plus)
+{
+    if (Text.startsWith(Dash))
+        return {Dash, Text.mid(1)};
+    return {Plus, Text};
+}
+
+}  // namespace
+
+TfrmEingabeBasis::TfrmEingabeBasis(int Typ, QWidget* parent) : TForm(parent), typ_(Typ)
+{
+    createComponents();
+    EnterToNextControl = true;
+
+    pnt->OnPaint = [this] { pntPaint(); };
+    for (int n = 1; n <= AnzZeilen; ++n) {
+        TEingabeZeile& z = Zeile[n];
+        connect(z.chk, &QCheckBox::toggled, this, [this, n] { CheckClick(n); });
+        z.pnlF->installEventFilter(this);
+        for (QLineEdit* e : z.edt) {
+            if (!e)
+                continue;
+            connect(e, &QLineEdit::textChanged, this, [this, n] { Change(n); });
+            e->installEventFilter(this);
+        }
+    }
+    grpFarben->OnClick = [this] { grpFarbenClick(); };
+    grpLinien->OnClick = [this] { grpLinienClick(); };
+    connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
+    connect(btnAbbrechen, &QPushButton::clicked, this, [this] { btnAbbrechenClick(); });
+}
+
+void TfrmEingabeBasis::createComponents()
+{
+    static const char16_t* const Titel[] = {u"", u"y = a\u00B7x\u00B2 + b\u00B7x + c", u"y = a/x", u"y = a/x\u00B2",
+                                             u"y = a/(b\u00B7x + c)"};
+    const bool breit = Spalten() == 3;
+    const int rechts = breit ? 565 : 296;
+    setWindowTitle(QString::fromUtf16(Titel[typ_]));
+    SetClientSize(breit ? 712 : 442, ClientHoehe);
+    HelpContext = typ_ * 100 + 1;
+    setFont(Arial(13, false));
+
+    pnlUeberschrift = new QLabel(Brueche() ? QStringLiteral("Ganze Zahlen \u2013 Ganzzahlige Brüche")
+                                           : QStringLiteral("Ganze Zahlen"),
+                                 this);
+    pnlUeberschrift->setObjectName(QStringLiteral("pnlUeberschrift"));
+    pnlUeberschrift->setGeometry(8, 8, rechts + GruppeBreite - 8, 33);
+    pnlUeberschrift->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pnlUeberschrift->setAlignment(Qt::AlignCenter);
+    pnlUeberschrift->setFont(Arial(16, true));
+    QPalette rot = pnlUeberschrift->palette();
+    rot.setColor(QPalette::WindowText, ToQColor(clMaroon));
+    pnlUeberschrift->setPalette(rot);
+
+    pnt = new PaintBox(this);
+    pnt->setObjectName(QStringLiteral("pnt"));
+    pnt->setGeometry(breit ? 150 : 172, 48, breit ? 401 : 120, 35);
+    pnt->Color = FromQColor(palette().color(QPalette::Window));
+
+    static const char Buchstabe[] = {'A', 'B', 'C'};
+    static const int EditLinks[] = {165, 300, 435};
+    for (int n = 1; n <= AnzZeilen; ++n) {
+        TEingabeZeile& z = Zeile[n];
+        z.pnl = new QFrame(this);
+        z.pnl->setObjectName(QStringLiteral("pnl%1").arg(n));
+        z.pnl->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        z.pnl->setGeometry(8, ZeileOben + (n - 1) * ZeileAbstand, breit ? 545 : 273, ZeileHoehe);
+
+        z.chk = new QCheckBox(z.pnl);
+        z.chk->setObjectName(QStringLiteral("chkF%1").arg(n));
+        z.chk->setGeometry(10, 12, 20, 20);
+        z.chk->setFocusPolicy(Qt::ClickFocus);
+
+        z.pnlF = new QLabel(z.pnl);
+        z.pnlF->setObjectName(QStringLiteral("pnlF%1").arg(n));
+        z.pnlF->setGeometry(35, 10, 25, 25);
+        z.pnlF->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        z.pnlF->setAutoFillBackground(true);
+
+        z.imgF = new QLabel(z.pnl);
+        z.imgF->setObjectName(QStringLiteral("imgF%1").arg(n));
+        z.imgF->setGeometry(70, 10, 73, 25);
+
+        for (int s = 0; s < Spalten(); ++s) {
+            auto* e = new QLineEdit(z.pnl);
+            e->setObjectName(breit ? QStringLiteral("edtF%1%2").arg(n).arg(QLatin1Char(Buchstabe[s]))
+                                   : QStringLiteral("edtF%1").arg(n));
+            e->setGeometry(breit ? EditLinks[s] : 181, 8, 71, 26);
+            e->setFont(Arial(typ_ == 1 && s == 2 ? 12 : 16, true));
+            if (s == 2)
+                e->setMaxLength(10);
+            z.edt[s] = e;
+        }
+    }
+
+    grpFarben = new TRadioGroup(QStringLiteral("grpFarben"), QStringLiteral(" Farben "),
+                                {QStringLiteral("Standard"), QStringLiteral("Alle schwarz"), QStringLiteral("Wählbar")},
+                                1, this);
+    grpFarben->setGeometry(rechts, 81, GruppeBreite, 112);
+    grpFarben->SetItemIndex(0);
+    grpLinien = new TRadioGroup(QStringLiteral("grpLinien"), QStringLiteral(" Linien "),
+                                {QStringLiteral("Dünn"), QStringLiteral("Mittel"), QStringLiteral("Dick")}, 1, this);
+    grpLinien->setGeometry(rechts, 209, GruppeBreite, 112);
+    grpLinien->SetItemIndex(0);
+
+    // Buttons under the rows, OK at the right. A click leaves the focus where it is: OK
+    // checks the number being typed itself.
+    btnOk = CreateButton(TButtonKind::Ok, QStringLiteral("btnOk"), rechts, 328, GruppeBreite, 35, QStringLiteral("&Ok"));
+    btnAbbrechen = CreateButton(TButtonKind::Abort, QStringLiteral("btnAbbrechen"), rechts - 145, 328, GruppeBreite, 35);
+    btnHlp = CreateButton(TButtonKind::Help, QStringLiteral("btnHlp"), rechts - 290, 328, GruppeBreite, 35);
+    for (QPushButton* b : {btnOk, btnAbbrechen, btnHlp}) {
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setFont(Arial(16, true));
+    }
+}
+
+void TfrmEingabeBasis::FormActivate()
+{
+    verlassen_.clear();
+    CapsLockAus();
+    EingabeBeendet = false;
+    altAktFkt_ = AktFkt;
+    altErsteEingabe_ = ErsteEingabe;
+
+    for (int n = 1; n <= AnzZeilen; ++n) {
+        TEingabeZeile& z = Zeile[n];
+        for (int s = 0; s < Spalten(); ++s)
+            altText_[n][s] = z.edt[s]->text();
+        altCheck_[n] = z.chk->isChecked();
+        if (ErsteEingabe)
+            zeilenSetzen(n, {}, false);
+        if (zeileLeer(n)) {
+            const QSignalBlocker still(z.chk);
+            z.chk->setChecked(false);
+        }
+        if (Fkt[n])
+            Fkt[n]->Geaendert = false;
+    }
+    farbenZeigen();
+
+    ErsteEingabe = false;
+    for (int n = 1; n <= AnzZeilen; ++n)
+        for (int s = 0; s < Spalten(); ++s)
+            offenText_[n][s] = Zeile[n].edt[s]->text();
+    Zeile[1].edt[0]->setFocus();
+    Zeile[1].edt[0]->selectAll();
+}
+
+void TfrmEingabeBasis::pntPaint()
+{
+    Canvas* C = pnt->GetCanvas();
+    const QString bereich = QStringLiteral("\u2013500 !\u00A3 %1 !\u00A3 500");
+    const QString ungleich = QStringLiteral("%1 !\u00B9 0");
+    FormelZeichnen(C, ungleich.arg(QChar(u'a')), 40, 0, clBlack, 12, true);
+    if (typ_ == 4) {
+        FormelZeichnen(C, ungleich.arg(QChar(u'b')), 174, 0, clBlack, 12, true);
+        FormelZeichnen(C, ungleich.arg(QChar(u'c')), 310, 0, clBlack, 12, true);
+    }
+    FormelZeichnen(C, bereich.arg(QChar(u'a')), 0, 20, clBlack, 12, true);
+    if (Spalten() == 3) {
+        FormelZeichnen(C, bereich.arg(QChar(u'b')), 134, 20, clBlack, 12, true);
+        FormelZeichnen(C, bereich.arg(QChar(u'c')), 270, 20, clBlack, 12, true);
+    }
+}
+
+void TfrmEingabeBasis::Change(int n)
+{
+    Zeile[n].chk->setChecked(typ_ != 1 || !zeileLeer(n));
+}
+
+// Digits, Backspace and Enter; '/' where fractions are allowed; '-' as the en dash in
+// front of the number only. Any other key is dropped with a beep.
+void TfrmEingabeBasis::edtKeyPress(QLineEdit* Edit, QChar& Key)
+{
+    if (Key == u'/' && Brueche())
+        return;
+    if (Key == u',' || Key == u'/') {
+        Key = QChar(0);
+        CapsLockAus();
+        Beep();
+        return;
+    }
+    ZahlTaste(Edit, Key, true);
+}
+
+bool TfrmEingabeBasis::EditExit(QLineEdit* Edit)
+{
+    const int n = zeileVon(Edit);
+    if (n == 0)
+        return true;
+    pruefen_ = true;
+    const auto ende = qScopeGuard([this] { pruefen_ = false; });
+    TEingabeZeile& z = Zeile[n];
+
+    if (Spalten() == 3 && Edit->text() == Dash)
+        Edit->clear();
+    if (typ_ == 1) {
+        if (zeileLeer(n)) {
+            z.chk->setChecked(false);
+            return true;
+        }
+        if (z.edt[0]->text().isEmpty())
+            return ablehnen(z.edt[0], MsgKind::Error, QStringLiteral("Es muss für a eine Zahl eingegeben werden!"));
+    }
+    if (Spalten() == 1 && (Edit->text().isEmpty() || Edit->text() == Dash)) {
+        Edit->clear();
+        z.chk->setChecked(false);
+        return true;
+    }
+    if (Edit->text().isEmpty()) {
+        if (typ_ == 4)
+            z.chk->setChecked(false);
+        return true;
+    }
+    return zahlPruefen(Edit);
+}
+
+void TfrmEingabeBasis::CheckClick(int n)
+{
+    if (ErsteEingabe || !Zeile[n].chk->isChecked())
+        return;
+    if (zeileLeer(n)) {
+        ShowMessage(MsgKind::Warning, QStringLiteral("Es muss eine Zahl eingegeben werden"));
+        Zeile[n].chk->setChecked(false);
+        Zeile[n].edt[0]->setFocus();
+        return;
+    }
+    if (AktFkt == 0)
+        AktFkt = std::uint8_t(n);
+}
+
+void TfrmEingabeBasis::PanelClick(int n)
+{
+    if (grpFarben->ItemIndex() != 2 || !Fkt[n])
+        return;
+    TColor farbe = Fkt[n]->Farbe;
+    if (!FarbDialog(this, farbe))
+        return;
+    Fkt[n]->Farbe = farbe;
+    farbenZeigen();
+}
+
+void TfrmEingabeBasis::grpFarbenClick()
+{
+    FarbenWaehlen(grpFarben->ItemIndex(), AnzZeilen);
+    farbenZeigen();
+}
+
+void TfrmEingabeBasis::grpLinienClick()
+{
+    LinienStaerke = std::uint8_t(grpLinien->ItemIndex() + 1);
+    farbenZeigen();
+    update();
+}
+
+void TfrmEingabeBasis::btnOkClick()
+{
+    // Leave checks not yet run: of an edit just left, and of the edit still being typed in
+    // (OK pressed by Alt+O or a click, which leave the focus where it is).
+    if (!offeneExitsPruefen())
+        return;
+    auto* edit = qobject_cast<QLineEdit*>(focusWidget());
+    if (edit && zeileVon(edit) != 0 && !EditExit(edit))
+        return;
+    // Nothing is applied before every checked row has passed.
+    if (!eingabenPruefen())
+        return;
+
+    for (int n = 1; n <= AnzZeilen; ++n)
+        if (Zeile[n].chk->isChecked() && Fkt[n])
+            Fkt[n]->Term = TermBilden(n);
+    for (int n = 1; n <= AnzZeilen; ++n)
+        FktInit(n);
+
+    if (AktFkt != 0 && Fkt[AktFkt]) {
+        AktFktAktiv = Fkt[AktFkt]->Aktiv;
+        if (!AktFktAktiv)
+            AktFkt = NaechsteAktiveFkt(AktFkt);
+        EingabeBeendet = true;
+    }
+    SetModalResult(mrOk);
+}
+
+void TfrmEingabeBasis::btnAbbrechenClick()
+{
+    verlassen_.clear();
+    AktFkt = altAktFkt_;
+    ErsteEingabe = altErsteEingabe_;
+    for (int n = 1; n <= AnzZeilen; ++n)
+        zeilenSetzen(n, altText_[n], altCheck_[n]);
+    EingabeBeendet = true;
+    SetModalResult(mrCancel);
+}
+
+void TfrmEingabeBasis::reject()
+{
+    btnAbbrechenClick();
+}
+
+bool TfrmEingabeBasis::FktExistiert(int n) const
+{
+    const QString text = Zeile[n].edt[0]->text();
+    for (int m = 1; m <= AnzZeilen; ++m) {
+        const QString anderer = Zeile[m].edt[0]->text();
+        if (m != n && !anderer.isEmpty() && anderer == text)
+            return true;
+    }
+    return false;
+}
+
+std::uint8_t TfrmEingabeBasis::NaechsteAktiveFkt(std::uint8_t Nr) const
+{
+    for (int i = 1; i < AnzZeilen; ++i) {
+        const int m = (Nr - 1 + i) % AnzZeilen + 1;
+        if (Fkt[m] && Fkt[m]->Aktiv)
+            return std::uint8_t(m);
+    }
+    return 0;
+}
+
+void TfrmEingabeBasis::LinienMusterZeichnen(QLabel* Bild, int n)
+{
+    LinienMuster(Bild, Fkt[n] ? Fkt[n]->Farbe : Farben[n], LinienStaerke);
+}
+
+void TfrmEingabeBasis::FktInit(int n)
+{
+    TFkt* f = Fkt[n];
+    if (!f)
+        return;
+    const TEingabeZeile& z = Zeile[n];
+    f->Aktiv = z.chk->isChecked();
+    if (f->Aktiv) {
+        f->K = Wert(z.edt[0]->text());
+        if (Spalten() == 3) {
+            f->D = Wert(z.edt[1]->text());
+            f->C = Wert(z.edt[2]->text());
+        }
+        f->Pol = typ_ == 4 ? -f->C / f->D : 0.0f;
+    }
+    bool geaendert = false;
+    for (int s = 0; s < Spalten(); ++s)
+        geaendert = geaendert || z.edt[s]->text() != offenText_[n][s];
+    f->Geaendert = geaendert;
+}
+
+// The display term of row n with the fraction markup of the equations box.
+QString TfrmEingabeBasis::TermBilden(int n) const
+{
+    const QString X = nameX();
+    const QString A = Zeile[n].edt[0]->text();
+    if (typ_ == 2 || typ_ == 3) {
+        const QString nenner = typ_ == 2 ? X + QStringLiteral(")") : X + QStringLiteral("\u00B2)");
+        QString Z, N;
+        BruchTeilen(A, Z, N);
+        if (!Z.isEmpty())
+            return QStringLiteral("(") + Z + QStringLiteral("/") + N + Punkt + nenner;
+        if (A.startsWith(Dash))
+            return Dash + QStringLiteral("(") + A.mid(1) + QStringLiteral("/") + nenner;
+        return QStringLiteral("(") + A + QStringLiteral("/") + nenner;
+    }
+    const QString B = Zeile[n].edt[1]->text();
+    const QString C = Zeile[n].edt[2]->text();
+    if (typ_ == 4) {
+        const QString T = B == QStringLiteral("1")  ? X
+                          : B == Dash + QStringLiteral("1") ? Dash + X
+                                                            : B + Punkt + X;
+        return QStringLiteral("(") + A + QStringLiteral("/") + T + (C.startsWith(Dash) ? QString() : QStringLiteral("+")) +
+               C + QStringLiteral(")");
+    }
+    // Type 1: a·x², then b·x and c where they are neither empty nor 0; a fraction in brackets.
+    const auto teil = [](const QString& Text, const QString& Plus, const QString& Rest) {
+        if (!Text.contains(u'/'))
+            return Text.startsWith(Dash) || Plus.isEmpty() ? Text + Rest : Plus + Text + Rest;
+        const auto [vz, z] = Vorzeichen(Text, Plus);
+        return vz + QStringLiteral("(") + z + QStringLiteral(")") + Rest;
+    };
+    QString term = teil(A, QString(), Punkt + X + QStringLiteral("^2"));
+    if (!B.isEmpty() && B != QStringLiteral("0"))
+        term += teil(B, QStringLiteral("+"), Punkt + X);
+    if (!C.isEmpty() && C != QStringLiteral("0"))
+        term += teil(C, QStringLiteral("+"), QString());
+    return term;
+}
+
+bool TfrmEingabeBasis::eventFilter(QObject* watched, QEvent* event)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && zeileVon(edit) != 0) {
+        if (event->type() == QEvent::KeyPress)
+            return EditKeyPress(edit, static_cast<QKeyEvent*>(event), [this, edit](QChar& Key) { edtKeyPress(edit, Key); });
+        if (event->type() == QEvent::FocusOut) {
+            // Leaving the edit within the dialog; not when a message box or another window
+            // takes the focus, nor while a leave check puts it back.
+            const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
+            if (!pruefen_ && grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
+                verlassen_.append(edit);
+                QMetaObject::invokeMethod(this, [this] { offeneExitsPruefen(); }, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* m = static_cast<QMouseEvent*>(event);
+        for (int n = 1; n <= AnzZeilen; ++n) {
+            QLabel* panel = Zeile[n].pnlF;
+            if (watched == panel && m->button() == Qt::LeftButton && panel->rect().contains(m->position().toPoint())) {
+                PanelClick(n);
+                return true;
+            }
+        }
+    }
+    return TForm::eventFilter(watched, event);
+}
+
+// Runs the leave checks of the edits left since the last event; stops at the first
+// refusal, which puts the focus back into that edit.
+bool TfrmEingabeBasis::offeneExitsPruefen()
+{
+    while (!verlassen_.isEmpty()) {
+        QPointer<QLineEdit> edit = verlassen_.takeFirst();
+        if (!edit || !isVisible())
+            continue;
+        if (!EditExit(edit)) {
+            verlassen_.clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Before anything is applied, every checked row is checked again as leaving its edits
+// checks it: its numbers present, valid, not zero where refused, in the range, and no
+// function given twice.
+bool TfrmEingabeBasis::eingabenPruefen()
+{
+    pruefen_ = true;
+    const auto ende = qScopeGuard([this] { pruefen_ = false; });
+    for (int n = 1; n <= AnzZeilen; ++n) {
+        const TEingabeZeile& z = Zeile[n];
+        if (!z.chk->isChecked())
+            continue;
+        for (int s = 0; s < Spalten(); ++s) {
+            if (!z.edt[s]->text().isEmpty())
+                continue;
+            if (typ_ == 4)
+                return ablehnen(z.edt[s], MsgKind::Warning, QStringLiteral("Es muss eine Zahl eingegeben werden!"));
+            if (s == 0)
+                return ablehnen(z.edt[s], MsgKind::Warning, QStringLiteral("Es muss eine Zahl eingegeben werden"));
+        }
+        for (int s = 0; s < Spalten(); ++s)
+            if (!z.edt[s]->text().isEmpty() && !zahlPruefen(z.edt[s]))
+                return false;
+    }
+    if (Spalten() == 1)
+        return true;
+    // Equal display terms: the focus goes to the later row of the last pair found.
+    QLineEdit* doppelt = nullptr;
+    for (int i = 1; i < AnzZeilen; ++i) {
+        if (!Zeile[i].chk->isChecked())
+            continue;
+        for (int j = i + 1; j <= AnzZeilen; ++j) {
+            if (Zeile[j].chk->isChecked() && TermBilden(i) == TermBilden(j)) {
+                const TEingabeZeile& z = Zeile[j];
+                doppelt = !z.edt[0]->text().isEmpty() ? z.edt[0] : !z.edt[1]->text().isEmpty() ? z.edt[1] : z.edt[2];
+                break;
+            }
+        }
+    }
+    if (doppelt)
+        return ablehnen(doppelt, MsgKind::Error, QStringLiteral("Diese Funktion existiert schon!"));
+    return true;
+}
+
+// The number checks of leaving an edit with text: an integer, or a fraction where allowed
+// (the whole text, so a pasted one is checked as a typed one); shown normalised; not 0
+// where zero is refused; in -500 .. 500; in types 2 and 3 not the text of another row.
+bool TfrmEingabeBasis::zahlPruefen(QLineEdit* Edit)
+{
+    static const QRegularExpression ganz(QStringLiteral("\\A-?[0-9]+\\z"));
+    static const QRegularExpression bruch(QStringLiteral("\\A-?[0-9]+(/[0-9]+)?\\z"));
+    QString S = Minus(Edit->text());
+    bool gueltig = (Brueche() ? bruch : ganz).match(S).hasMatch();
+    if (gueltig) {
+        try {
+            S = ZahlTextNormieren(S);
+        } catch (const EConvertError&) {
+            gueltig = false;
+        }
+    }
+    if (!gueltig)
+        return ablehnen(Edit, MsgKind::Information, QStringLiteral("Die eingegebene Zahl ist ungültig!"));
+    if (S != QStringLiteral("0"))
+        S = NullenVorneWeg(S);
+    Edit->setText(Ersetzen(QStringLiteral("-"), Dash, S));
+
+    const int n = zeileVon(Edit);
+    const float v = Wert(Edit->text());
+    if (v == 0 && (typ_ == 4 || Edit == Zeile[n].edt[0]))
+        return ablehnen(Edit, MsgKind::Error, QStringLiteral("Die Zahl muss ungleich Null sein!"));
+    if (v < -500 || v > 500)
+        return ablehnen(Edit, MsgKind::Error, QStringLiteral("Die Zahl liegt nicht im Bereich!"));
+    if (Spalten() == 1 && FktExistiert(n))
+        return ablehnen(Edit, MsgKind::Error, QStringLiteral("Diese Funktion existiert schon!"));
+    return true;
+}
+
+// Shows the message and puts the focus back into the edit, its text selected.
+bool TfrmEingabeBasis::ablehnen(QLineEdit* Edit, MsgKind Kind, const QString& Text)
+{
+    ShowMessage(Kind, Text);
+    const bool war = pruefen_;
+    pruefen_ = true;
+    Edit->setFocus();
+    Edit->selectAll();
+    pruefen_ = war;
+    return false;
+}
+
+// Texts and check state of row n, from code: no change or click handler runs.
+void TfrmEingabeBasis::zeilenSetzen(int n, const std::array<QString, 3>& Texte, bool Haken)
+{
+    TEingabeZeile& z = Zeile[n];
+    for (int s = 0; s < Spalten(); ++s) {
+        const QSignalBlocker still(z.edt[s]);
+        z.edt[s]->setText(Texte[s]);
+    }
+    const QSignalBlocker still(z.chk);
+    z.chk->setChecked(Haken);
+}
+
+int TfrmEingabeBasis::zeileVon(const QLineEdit* Edit) const
+{
+    for (int n = 1; n <= AnzZeilen; ++n)
+        for (QLineEdit* e : Zeile[n].edt)
+            if (e && e == Edit)
+                return n;
+    return 0;
+}
+
+bool TfrmEingabeBasis::zeileLeer(int n) const
+{
+    for (QLineEdit* e : Zeile[n].edt)
+        if (e && !e->text().isEmpty())
+            return false;
+    return true;
+}
+
+QString TfrmEingabeBasis::nameX() const
+{
+    return KoordSys ? QString(KoordSys->NameX) : QStringLiteral("x");
+}
+
+// Colour panels and line samples show the functions' colours and the line width.
+void TfrmEingabeBasis::farbenZeigen()
+{
+    for (int n = 1; n <= AnzZeilen; ++n) {
+        QLabel* panel = Zeile[n].pnlF;
+        QPalette p = panel->palette();
+        p.setColor(QPalette::Window, ToQColor(Fkt[n] ? Fkt[n]->Farbe : Farben[n]));
+        panel->setPalette(p);
+        LinienMusterZeichnen(Zeile[n].imgF, n);
+    }
+}

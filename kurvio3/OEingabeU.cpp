@@ -1,0 +1,3 @@
+#include "OEingabeU.h"
+
+std::array<TFkt*, MaxFkt + 1> Fkt{};
