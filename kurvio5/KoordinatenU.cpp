@@ -1,5 +1,7 @@
 #include "KoordinatenU.h"
 
+#include <OKoordinatenU.h>
+
 #include "Numbers.h"
 
 TfrmKoordinaten* frmKoordinaten = nullptr;
@@ -31,6 +33,11 @@ TKoordinatenArt KoordinatenArt()
 }  // namespace
 
 TfrmKoordinaten::TfrmKoordinaten(QWidget* parent) : TfrmKoordinatenBasis(KoordinatenArt(), parent) {}
+
+void TfrmKoordinaten::UrsprungSetzen(char Ursprung)
+{
+    KoordSys->SetUrsprung(Ursprung);
+}
 
 int TfrmKoordinaten::EinheitIndex(float Einheit) const
 {

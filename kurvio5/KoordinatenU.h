@@ -11,6 +11,7 @@ public:
 protected:
     // 0,1 by its text with one decimal, the other units exactly.
     int EinheitIndex(float Einheit) const override;
+    void UrsprungSetzen(char Ursprung) override;
 };
 
 extern TfrmKoordinaten* frmKoordinaten;

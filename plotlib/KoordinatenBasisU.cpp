@@ -63,7 +63,7 @@ TfrmKoordinatenBasis::TfrmKoordinatenBasis(const TKoordinatenArt& Art, QWidget* 
     grpFkt->OnClick = [this] { grpFktClick(); };
     connect(scrWahlArg, &QScrollBar::valueChanged, this, &TfrmKoordinatenBasis::scrWahlArgChange);
     connect(scrWahlFkt, &QScrollBar::valueChanged, this, &TfrmKoordinatenBasis::scrWahlFktChange);
-    connect(btnOk, &QPushButton::clicked, this, &TfrmKoordinatenBasis::btnOkClick);
+    connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnAbbrechen, &QPushButton::clicked, this, &TfrmKoordinatenBasis::btnAbbrechenClick);
 }
 
@@ -87,14 +87,17 @@ void TfrmKoordinatenBasis::createComponents()
     grpWahlFkt = WahlBox(this, QStringLiteral("grpWahlFkt"), art_.FktLinks, lblWahlFkt, QStringLiteral("lblWahlFkt"),
                          scrWahlFkt, QStringLiteral("scrWahlFkt"));
 
-    grpAchsen = new TRadioGroup(QStringLiteral("grpAchsen"), QStringLiteral(" Ursprung "), art_.Urspruenge, 1, this);
-    grpAchsen->setGeometry(art_.Achsen);
+    // A dialog without origins keeps the system's origin and has no origin group.
+    if (!art_.Urspruenge.isEmpty()) {
+        grpAchsen = new TRadioGroup(QStringLiteral("grpAchsen"), QStringLiteral(" Ursprung "), art_.Urspruenge, 1, this);
+        grpAchsen->setGeometry(art_.Achsen);
+        grpAchsen->SetItemIndex(0);
+    }
     grpRaster = new TRadioGroup(QStringLiteral("grpRaster"), QStringLiteral(" Raster "),
                                 {QStringLiteral("Punkte"), QStringLiteral("Linien"), QStringLiteral("Ohne")}, 1, this);
     grpRaster->setGeometry(art_.Raster);
 
-    for (TRadioGroup* g : {grpAchsen, grpRaster})
-        g->SetItemIndex(0);
+    grpRaster->SetItemIndex(0);
     // The unit 1 to begin with.
     const int eins = int(std::find(art_.Werte.begin(), art_.Werte.end(), 1.0f) - art_.Werte.begin());
     grpArg->SetItemIndex(eins);
@@ -158,7 +161,7 @@ void TfrmKoordinatenBasis::FormActivate()
 
     // Another origin or grid leaves the selection as it was.
     const int u = int(art_.UrsprungCodes.indexOf(QLatin1Char(KoordSys->GetUrsprung())));
-    if (u >= 0)
+    if (u >= 0 && grpAchsen)
         grpAchsen->SetItemIndex(u);
     for (int r = 0; r < 3; ++r)
         if (KoordSys->GetRaster() == RasterCodes[r])
@@ -224,8 +227,10 @@ void TfrmKoordinatenBasis::scrWahlFktChange()
 void TfrmKoordinatenBasis::btnOkClick()
 {
     if (KoordSys) {
-        const int u = std::clamp(grpAchsen->ItemIndex(), 0, int(art_.UrsprungCodes.size()) - 1);
-        KoordSys->SetUrsprung(art_.UrsprungCodes[u].toLatin1());
+        if (grpAchsen) {
+            const int u = std::clamp(grpAchsen->ItemIndex(), 0, int(art_.UrsprungCodes.size()) - 1);
+            UrsprungSetzen(art_.UrsprungCodes[u].toLatin1());
+        }
         KoordSys->SetRaster(RasterCodes[std::clamp(grpRaster->ItemIndex(), 0, 2)]);
         NachOk();
         KoordOk = true;

@@ -20,8 +20,9 @@ struct TKoordinatenArt {
     int Breite = 550;
     int Hoehe = 323;
     int HelpContext = 120;
-    QStringList Einheiten;       // item texts, "Wahl" last
-    std::vector<float> Werte;    // the unit of each item but "Wahl"
+    QStringList Einheiten{QStringLiteral("1"),  QStringLiteral("5"),   QStringLiteral("10"),
+                          QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("Wahl")};  // "Wahl" last
+    std::vector<float> Werte{1, 5, 10, 50, 100};  // the unit of each item but "Wahl"
     int EinheitSpalten = 3;
     QStringList Urspruenge;      // item texts of grpAchsen
     QString UrsprungCodes;       // the origin of each item
@@ -41,7 +42,7 @@ public:
     QLabel* lblWahlFkt = nullptr;
     QScrollBar* scrWahlFkt = nullptr;
     TRadioGroup* grpRaster = nullptr;
-    TRadioGroup* grpAchsen = nullptr;
+    TRadioGroup* grpAchsen = nullptr;  // none where the dialog has no origins
     QPushButton* btnHelp = nullptr;
     QPushButton* btnAbbrechen = nullptr;
     QPushButton* btnOk = nullptr;
@@ -50,7 +51,9 @@ public:
     void grpFktClick();
     void scrWahlArgChange();
     void scrWahlFktChange();
-    void btnOkClick();
+    // Applies origin and grid, then NachOk, and sets KoordOk; a program may check its own
+    // fields first.
+    virtual void btnOkClick();
     void btnAbbrechenClick();
 
 protected:
@@ -61,6 +64,8 @@ protected:
 
     // The item of a unit: the item with exactly that value, else "Wahl".
     virtual int EinheitIndex(float Einheit) const;
+    // OK with an origin group: the program's system takes the chosen origin.
+    virtual void UrsprungSetzen(char Ursprung) {}
     // After OK has set origin and grid: what else the program's system recomputes.
     virtual void NachOk() {}
 

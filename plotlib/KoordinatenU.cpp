@@ -9,13 +9,6 @@ namespace {
 TKoordinatenArt KoordinatenArt()
 {
     TKoordinatenArt a;
-    a.Breite = 550;
-    a.Hoehe = 323;
-    a.HelpContext = 120;
-    a.Einheiten = {QStringLiteral("1"),  QStringLiteral("5"),   QStringLiteral("10"),
-                   QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("Wahl")};
-    a.Werte = {1, 5, 10, 50, 100};
-    a.EinheitSpalten = 3;
     a.Urspruenge = {QStringLiteral("Mitte"), QStringLiteral("Links-Unten"), QStringLiteral("Unten-Mitte")};
     a.UrsprungCodes = QStringLiteral("MLU");
     a.FktLinks = 280;
@@ -30,6 +23,11 @@ TKoordinatenArt KoordinatenArt()
 }  // namespace
 
 TfrmKoordinaten::TfrmKoordinaten(QWidget* parent) : TfrmKoordinatenBasis(KoordinatenArt(), parent) {}
+
+void TfrmKoordinaten::UrsprungSetzen(char Ursprung)
+{
+    KoordSys->SetUrsprung(Ursprung);
+}
 
 void TfrmKoordinaten::NachOk()
 {

@@ -9,6 +9,7 @@ public:
     explicit TfrmKoordinaten(QWidget* parent = nullptr);
 
 protected:
+    void UrsprungSetzen(char Ursprung) override;
     void NachOk() override;
 };
 
