@@ -100,7 +100,8 @@ struct TErgFunktion {
 
 // Bisection for f(x) = Wert between the samples I and J (neighbours): on success X is the
 // argument and Probe the one of I and J taken as its sample. Always ends.
-bool ArgumentSuchen(const TErgFunktion& F, int I, int J, float Wert, float& X, int& Probe);
+bool ArgumentSuchen(const TErgFunktion& F, int I, int J, float Wert, float& X, int& Probe,
+                    const TErgVariante& V = ErgVariante);
 
 struct TErgTreffer {
     float X;     // argument
