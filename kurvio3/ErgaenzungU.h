@@ -20,8 +20,8 @@
 //     void ZusatzZeichnen(Canvas* C) override { ErgaenzungZeichnen(C); }
 //
 // Ergaenzen does nothing without a current function (AktFkt 0). It reads the cursor
-// (Cursor->GetPos), Fkt[AktFkt]->Punkte, XWerte, X0, Y0, OrdnerRichtung and
-// FormLinks/FormOben/FormBreite (the window's place; the list sits in its top right
+// (Cursor->GetPos), Fkt[AktFkt]->Punkte, XWerte, X0, Y0 and OrdnerRichtung, sets
+// FormLinks/FormOben/FormBreite to the window's frame (the list sits in its top right
 // corner), and restores OrdnerRichtung and the cursor sample's Ordnerpunkt afterwards.
 // The dialog frmErgaenzung is created on first use unless the program created it.
 //

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <cmath>
@@ -366,6 +367,41 @@ TEST_F(Ergaenzung, MoreThanFiveArgumentsWarnAndListTheFirstFive)
     Spalte(SpalteVon(2));
     const TListe K = ErgaenzenMitListe();
     EXPECT_EQ(K.Zeilen.size(), 2u);
+}
+
+TEST_F(Ergaenzung, ThirtyRowsScrollAndTheListComesBackWithFive)
+{
+    // The settings of the programs with up to 30 rows and the list 10 pixels lower.
+    ErgVariante.MaxZeilen = 30;
+    ErgVariante.Oben = 10;
+    ErgVariante.Richtung = TErgRichtung::NachLage;
+    Oeffnen([](long double x) { return 10 * std::sin(x); });
+    int zeilen = 0, breite = 0;
+    bool rollbar = false;
+    QRect lage;
+    ImDialog([&](QWidget* d) {
+        auto* liste = static_cast<TfrmErgaenzung*>(d);
+        zeilen = liste->DatenZeilen();
+        breite = liste->grdWerte->columnWidth(0);
+        rollbar = liste->grdWerte->verticalScrollBar()->isVisible();
+        lage = liste->frameGeometry();
+        SaveGrab(liste->grab().toImage(), QStringLiteral("ergaenzung_30_liste"));
+        QTest::mouseClick(liste->btnOk, Qt::LeftButton);
+    });
+    MessageRecorder rec;
+    Taste(Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_TRUE(rec.Messages.empty());
+    EXPECT_EQ(ErgAnzahl, 9);
+    EXPECT_EQ(zeilen, 9);
+    EXPECT_EQ(breite, 130);
+    EXPECT_TRUE(rollbar);
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(lage.top(), std::max(frm->frameGeometry().top() + 10, schirm.top()));
+    ASSERT_NE(frmErgaenzung, nullptr);
+    EXPECT_EQ(frmErgaenzung->DatenZeilen(), 5);
+    EXPECT_EQ(frmErgaenzung->grdWerte->columnWidth(0), 137);
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_TRUE(frmErgaenzung->Zelle(i, 0).isEmpty()) << i;
 }
 
 TEST_F(Ergaenzung, ClosingByEscEmptiesTheRowsToo)
