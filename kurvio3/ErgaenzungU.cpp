@@ -77,19 +77,13 @@ bool ArgumentSuchen(const TErgFunktion& F, int I, int J, float Wert, float& X, i
         if (std::fabs(b - a) <= 0.0001L)
             break;
     }
-    if (V.EndeNachProben) {
-        if (std::fabs(da) >= std::fabs(db)) {
-            X = float(b);
-            Probe = J;
-        } else {
-            X = float(a);
-            Probe = I;
-        }
-        return true;
-    }
-    if (!Abstand(F, a, Wert, ga) || !Abstand(F, b, Wert, gb))
+    // The end whose value lies closer to Wert (the second on a tie), judged by the values
+    // at the samples or at the ends of the bisection.
+    if (!V.EndeNachProben && (!Abstand(F, a, Wert, ga) || !Abstand(F, b, Wert, gb)))
         return false;
-    if (std::fabs(ga) < std::fabs(gb)) {
+    const float va = V.EndeNachProben ? da : ga;
+    const float vb = V.EndeNachProben ? db : gb;
+    if (std::fabs(va) < std::fabs(vb)) {
         X = float(a);
         Probe = I;
     } else {

@@ -27,33 +27,19 @@
 
 namespace {
 
-enum {
-    PErsteFkt = 0,
-    PCursor = 5,
-    PSchritt = 6,
-    PPunkt = 7,
-    PFix = 8,
-    POrdner = 9,
-    POrdnerAn = 10,
-    PRichtung = 11,
-    PErgaenzen = 12,
-};
-
+// The explorer's bar: five function squares, then "Cursor", the step, "Punkt", "fix",
+// "Ordner", "ein"/"aus", the reading direction and "Ergänzen".
+constexpr int PRichtung = 11;
 TStatusKarte Karte()
 {
     TStatusKarte k;
-    k.ErsteFkt = PErsteFkt;
-    k.Cursor = PCursor;
-    k.Schritt = PSchritt;
-    k.Punkt = PPunkt;
-    k.Fix = PFix;
-    k.Ordner = POrdner;
-    k.OrdnerAn = POrdnerAn;
-    k.Richtung = PRichtung;
-    k.Ergaenzen = PErgaenzen;
+    k.ErsteFkt = 0;
+    int panel = 5;
+    for (int* p : {&k.Cursor, &k.Schritt, &k.Punkt, &k.Fix, &k.Ordner, &k.OrdnerAn, &k.Richtung, &k.Ergaenzen})
+        *p = panel++;
     k.Breiten = {25, 25, 25, 25, 25, 80, 50, 80, 50, 80, 50, 100, 100, 50};
-    k.Felder = {{207, 253, PSchritt}, {337, 383, PFix}, {467, 513, POrdnerAn}, {517, 613, PRichtung},
-                {617, 713, PErgaenzen}};
+    k.Felder = {{207, 253, k.Schritt}, {337, 383, k.Fix}, {467, 513, k.OrdnerAn}, {517, 613, k.Richtung},
+                {617, 713, k.Ergaenzen}};
     return k;
 }
 
