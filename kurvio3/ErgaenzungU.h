@@ -23,7 +23,11 @@
 // (Cursor->GetPos), Fkt[AktFkt]->Punkte, XWerte, X0, Y0 and OrdnerRichtung, sets
 // FormLinks/FormOben/FormBreite to the window's frame (the list sits in its top right
 // corner), and restores OrdnerRichtung and the cursor sample's Ordnerpunkt afterwards.
-// The dialog frmErgaenzung is created on first use unless the program created it.
+// The dialog frmErgaenzung is created on first use unless the program created it; the
+// program deletes it when it ends.
+//
+// Kurvio5 and Kurvio1 compile this unit from kurvio3/ with their own folder first on the
+// include path (their GlobalU, OEingabeU, OCursorU).
 //
 // Programs with other samples (several per column, a model, a start minute) fill a
 // TErgBefehl themselves and call Ergaenzen(TErgBefehl).
