@@ -167,32 +167,33 @@ void WortBruchSchreiben(Canvas* C, int X, int Y, TColor FarbeOben, TColor FarbeU
     C->LineTo(X - 1 + w, Y);
 }
 
-void WortformelSchreiben(Canvas* C, int X, int Y, TColor Farbe, const QString& Text, int Groesse)
+int WortformelSchreiben(Canvas* C, int X, int Y, TColor Farbe, const QString& Text, int Groesse, bool Zeichnen)
 {
     int x = X;
+    int w = 0;
+    bool hoch = false, index = false;
     qsizetype i = 0;
     while (i < Text.size()) {
         const qsizetype auf = Text.indexOf(u'(', i);
-        if (auf < 0) {
-            WortZeichnen(C, x, Y, Farbe, Text.mid(i), Groesse);
-            return;
-        }
-        const QString vor = Text.mid(i, auf - i);
-        WortZeichnen(C, x, Y, Farbe, vor, Groesse);
-        int w = 0;
-        bool hoch = false, index = false;
+        const QString vor = auf < 0 ? Text.mid(i) : Text.mid(i, auf - i);
+        if (Zeichnen)
+            WortZeichnen(C, x, Y, Farbe, vor, Groesse);
         WortBreite(C, vor, Groesse, w, hoch, index);
         x += w;
+        if (auf < 0)
+            break;
         const qsizetype zu = Text.indexOf(u')', auf + 1);
         if (zu < 0)
-            return;
+            break;
         const QString bruch = Text.mid(auf + 1, zu - auf - 1);
         x += 2;
-        WortBruchSchreiben(C, x, Y + Groesse - 3, Farbe, Farbe, bruch, Groesse);
+        if (Zeichnen)
+            WortBruchSchreiben(C, x, Y + Groesse - 3, Farbe, Farbe, bruch, Groesse);
         WortBruchBreite(C, bruch, Groesse, w);
         x += w;
         i = zu + 1;
     }
+    return x;
 }
 
 }  // namespace BedeutungU
@@ -247,22 +248,15 @@ void TfrmBedeutung::pntFormelPaint()
 {
     using namespace BedeutungU;
     Canvas* C = pntFormel->GetCanvas();
-    const int G = static_cast<int>(Round(14.0L * Global2U::SchriftFaktor));
     C->Brush.Style = BrushStyle::Clear;
     const QString& W = wortformel_;
-    int x = 0;
-    bool hoch = false, index = false;
-    const qsizetype auf = W.indexOf(u'(');
-    if (auf >= 0) {
-        int w1 = 0, w2 = 0;
-        WortBreite(C, W.left(auf), G, w1, hoch, index);
-        WortBruchBreite(C, W.mid(auf + 1).chopped(1), G, w2);
-        x = (520 - w1 - w2) / 2;
-    } else {
-        int w = 0;
-        WortBreite(C, W, G, w, hoch, index);
-        x = (520 - w) / 2;
-    }
+    auto breite = [&](int Groesse) { return WortformelSchreiben(C, 0, 0, clBlack, W, Groesse, false); };
+    // A word formula wider than the box is set smaller, so it is never cut off.
+    int G = static_cast<int>(Round(14.0L * Global2U::SchriftFaktor));
+    int w = breite(G);
+    while (w > 516 && G > 6)
+        w = breite(--G);
+    const int x = (520 - w) / 2;
     WortformelSchreiben(C, x, 20, RGB(128, 0, 0), W, G);
 }
 

@@ -28,7 +28,9 @@ void WortZeichnen(Canvas* C, int X, int Y, TColor Farbe, const QString& Text, in
 void WortBruchSchreiben(Canvas* C, int X, int Y, TColor FarbeOben, TColor FarbeUnten, const QString& Text,
                         int Groesse);
 // A word formula, its bracketed parts as fractions; Y is the top of the first line.
-void WortformelSchreiben(Canvas* C, int X, int Y, TColor Farbe, const QString& Text, int Groesse);
+// Returns the x where the formula ends; with Zeichnen false it only measures.
+int WortformelSchreiben(Canvas* C, int X, int Y, TColor Farbe, const QString& Text, int Groesse,
+                        bool Zeichnen = true);
 
 }  // namespace BedeutungU
 

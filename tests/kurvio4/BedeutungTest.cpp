@@ -299,4 +299,15 @@ TEST_F(BedeutungDialog, DreiFormeln)
 
     Zeigen(4, 9, &box);
     EXPECT_EQ(frmBedeutung->pnlFormel->text(), QStringLiteral("Luftwiderstand"));
+    // Too wide at the usual size: set smaller, whole inside the box.
+    int links9 = box.width(), rechts9 = -1;
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            if (FromQColor(box.pixelColor(x, y)) == Rotbraun) {
+                links9 = std::min(links9, x);
+                rechts9 = std::max(rechts9, x);
+            }
+    EXPECT_GT(links9, 0);
+    EXPECT_LT(rechts9, box.width() - 1);
+    EXPECT_GT(rechts9 - links9, 400);
 }
