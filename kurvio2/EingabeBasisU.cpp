@@ -105,18 +105,7 @@ void TfrmEingabeBasis::createComponents()
     schrift.setPixelSize(13);
     setFont(schrift);
 
-    pnlUeberschrift = new QLabel(art_.Ueberschrift, this);
-    pnlUeberschrift->setObjectName(QStringLiteral("pnlUeberschrift"));
-    pnlUeberschrift->setGeometry(8, 6, art_.ClientWidth - 16, 30);
-    pnlUeberschrift->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    pnlUeberschrift->setAlignment(Qt::AlignCenter);
-    QFont titel(QStringLiteral("Arial"));
-    titel.setPixelSize(16);
-    titel.setBold(true);
-    pnlUeberschrift->setFont(titel);
-    QPalette rot = pnlUeberschrift->palette();
-    rot.setColor(QPalette::WindowText, ToQColor(clMaroon));
-    pnlUeberschrift->setPalette(rot);
+    ueberschriftAnlegen(art_.Ueberschrift, QRect(8, 6, art_.ClientWidth - 16, 30));
 
     pnt = new PaintBox(this);
     pnt->setObjectName(QStringLiteral("pnt"));
@@ -129,25 +118,8 @@ void TfrmEingabeBasis::createComponents()
     zahl.setBold(true);
     for (int n = 1; n <= AnzZeilen; ++n) {
         TEingabeZeile& z = Zeile[n];
-        z.pnl = new QFrame(this);
-        z.pnl->setObjectName(QStringLiteral("pnl%1").arg(n));
-        z.pnl->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        z.pnl->setGeometry(8, ZeileOben + (n - 1) * ZeileAbstand, zeilenBreite, ZeileHoehe);
-
-        z.chk = new QCheckBox(z.pnl);
-        z.chk->setObjectName(QStringLiteral("chkF%1").arg(n));
-        z.chk->setGeometry(10, 11, 20, 20);
-        z.chk->setFocusPolicy(Qt::ClickFocus);
-
-        z.pnlF = new QLabel(z.pnl);
-        z.pnlF->setObjectName(QStringLiteral("pnlF%1").arg(n));
-        z.pnlF->setGeometry(36, 8, 25, 25);
-        z.pnlF->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        z.pnlF->setAutoFillBackground(true);
-
-        z.imgF = new QLabel(z.pnl);
-        z.imgF->setObjectName(QStringLiteral("imgF%1").arg(n));
-        z.imgF->setGeometry(70, 8, 73, 25);
+        zeileAnlegen(n, QRect(8, ZeileOben + (n - 1) * ZeileAbstand, zeilenBreite, ZeileHoehe), QPoint(10, 11),
+                     QPoint(36, 8), QPoint(70, 8));
 
         for (int s = 0; s < art_.Spalten; ++s) {
             auto* e = new QLineEdit(z.pnl);
@@ -162,15 +134,7 @@ void TfrmEingabeBasis::createComponents()
 
     const int rechts = 8 + zeilenBreite + 8;
     const int breite = art_.ClientWidth - rechts - 8;
-    grpFarben = new TRadioGroup(QStringLiteral("grpFarben"), QStringLiteral(" Farben "),
-                                {QStringLiteral("Standard"), QStringLiteral("Alle schwarz"), QStringLiteral("Wählbar")},
-                                1, this);
-    grpFarben->setGeometry(rechts, ZeileOben - 6, breite, 108);
-    grpFarben->SetItemIndex(0);
-    grpLinien = new TRadioGroup(QStringLiteral("grpLinien"), QStringLiteral(" Linien "),
-                                {QStringLiteral("Dünn"), QStringLiteral("Mittel"), QStringLiteral("Dick")}, 1, this);
-    grpLinien->setGeometry(rechts, ZeileOben + 112, breite, 108);
-    grpLinien->SetItemIndex(0);
+    gruppenAnlegen(QRect(rechts, ZeileOben - 6, breite, 108), QRect(rechts, ZeileOben + 112, breite, 108));
 
     // Buttons on rows 6 to 8. A click leaves the focus where it is: OK checks the number
     // being typed itself, Abbrechen and help need no check.

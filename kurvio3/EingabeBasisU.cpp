@@ -79,17 +79,8 @@ void TfrmEingabeBasis::createComponents()
     HelpContext = typ_ * 100 + 1;
     setFont(Arial(13, false));
 
-    pnlUeberschrift = new QLabel(Brueche() ? QStringLiteral("Ganze Zahlen \u2013 Ganzzahlige Brüche")
-                                           : QStringLiteral("Ganze Zahlen"),
-                                 this);
-    pnlUeberschrift->setObjectName(QStringLiteral("pnlUeberschrift"));
-    pnlUeberschrift->setGeometry(8, 8, rechts + GruppeBreite - 8, 33);
-    pnlUeberschrift->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    pnlUeberschrift->setAlignment(Qt::AlignCenter);
-    pnlUeberschrift->setFont(Arial(16, true));
-    QPalette rot = pnlUeberschrift->palette();
-    rot.setColor(QPalette::WindowText, ToQColor(clMaroon));
-    pnlUeberschrift->setPalette(rot);
+    ueberschriftAnlegen(Brueche() ? QStringLiteral("Ganze Zahlen \u2013 Ganzzahlige Brüche") : QStringLiteral("Ganze Zahlen"),
+                        QRect(8, 8, rechts + GruppeBreite - 8, 33));
 
     pnt = new PaintBox(this);
     pnt->setObjectName(QStringLiteral("pnt"));
@@ -100,25 +91,8 @@ void TfrmEingabeBasis::createComponents()
     static const int EditLinks[] = {165, 300, 435};
     for (int n = 1; n <= AnzZeilen; ++n) {
         TEingabeZeile& z = Zeile[n];
-        z.pnl = new QFrame(this);
-        z.pnl->setObjectName(QStringLiteral("pnl%1").arg(n));
-        z.pnl->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        z.pnl->setGeometry(8, ZeileOben + (n - 1) * ZeileAbstand, breit ? 545 : 273, ZeileHoehe);
-
-        z.chk = new QCheckBox(z.pnl);
-        z.chk->setObjectName(QStringLiteral("chkF%1").arg(n));
-        z.chk->setGeometry(10, 12, 20, 20);
-        z.chk->setFocusPolicy(Qt::ClickFocus);
-
-        z.pnlF = new QLabel(z.pnl);
-        z.pnlF->setObjectName(QStringLiteral("pnlF%1").arg(n));
-        z.pnlF->setGeometry(35, 10, 25, 25);
-        z.pnlF->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        z.pnlF->setAutoFillBackground(true);
-
-        z.imgF = new QLabel(z.pnl);
-        z.imgF->setObjectName(QStringLiteral("imgF%1").arg(n));
-        z.imgF->setGeometry(70, 10, 73, 25);
+        zeileAnlegen(n, QRect(8, ZeileOben + (n - 1) * ZeileAbstand, breit ? 545 : 273, ZeileHoehe), QPoint(10, 12),
+                     QPoint(35, 10), QPoint(70, 10));
 
         for (int s = 0; s < Spalten(); ++s) {
             auto* e = new QLineEdit(z.pnl);
@@ -132,15 +106,7 @@ void TfrmEingabeBasis::createComponents()
         }
     }
 
-    grpFarben = new TRadioGroup(QStringLiteral("grpFarben"), QStringLiteral(" Farben "),
-                                {QStringLiteral("Standard"), QStringLiteral("Alle schwarz"), QStringLiteral("Wählbar")},
-                                1, this);
-    grpFarben->setGeometry(rechts, 81, GruppeBreite, 112);
-    grpFarben->SetItemIndex(0);
-    grpLinien = new TRadioGroup(QStringLiteral("grpLinien"), QStringLiteral(" Linien "),
-                                {QStringLiteral("Dünn"), QStringLiteral("Mittel"), QStringLiteral("Dick")}, 1, this);
-    grpLinien->setGeometry(rechts, 209, GruppeBreite, 112);
-    grpLinien->SetItemIndex(0);
+    gruppenAnlegen(QRect(rechts, 81, GruppeBreite, 112), QRect(rechts, 209, GruppeBreite, 112));
 
     // Buttons under the rows, OK at the right. A click leaves the focus where it is: OK
     // checks the number being typed itself.

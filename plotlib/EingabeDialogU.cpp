@@ -18,6 +18,60 @@
 
 TfrmEingabeDialog::TfrmEingabeDialog(int Zeilen, QWidget* parent) : TForm(parent), zeilen_(Zeilen) {}
 
+void TfrmEingabeDialog::ueberschriftAnlegen(const QString& Text, const QRect& Rahmen)
+{
+    pnlUeberschrift = new QLabel(Text, this);
+    pnlUeberschrift->setObjectName(QStringLiteral("pnlUeberschrift"));
+    pnlUeberschrift->setGeometry(Rahmen);
+    pnlUeberschrift->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pnlUeberschrift->setAlignment(Qt::AlignCenter);
+    QFont titel(QStringLiteral("Arial"));
+    titel.setPixelSize(16);
+    titel.setBold(true);
+    pnlUeberschrift->setFont(titel);
+    QPalette rot = pnlUeberschrift->palette();
+    rot.setColor(QPalette::WindowText, ToQColor(clMaroon));
+    pnlUeberschrift->setPalette(rot);
+}
+
+void TfrmEingabeDialog::zeileAnlegen(int n, const QRect& Rahmen, const QPoint& Haken, const QPoint& Farbe,
+                                     const QPoint& Muster)
+{
+    TEingabeZeile& z = Zeile[n];
+    z.pnl = new QFrame(this);
+    z.pnl->setObjectName(QStringLiteral("pnl%1").arg(n));
+    z.pnl->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    z.pnl->setGeometry(Rahmen);
+
+    z.chk = new QCheckBox(z.pnl);
+    z.chk->setObjectName(QStringLiteral("chkF%1").arg(n));
+    z.chk->setGeometry(Haken.x(), Haken.y(), 20, 20);
+    z.chk->setFocusPolicy(Qt::ClickFocus);
+
+    z.pnlF = new QLabel(z.pnl);
+    z.pnlF->setObjectName(QStringLiteral("pnlF%1").arg(n));
+    z.pnlF->setGeometry(Farbe.x(), Farbe.y(), 25, 25);
+    z.pnlF->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    z.pnlF->setAutoFillBackground(true);
+
+    z.imgF = new QLabel(z.pnl);
+    z.imgF->setObjectName(QStringLiteral("imgF%1").arg(n));
+    z.imgF->setGeometry(Muster.x(), Muster.y(), 73, 25);
+}
+
+void TfrmEingabeDialog::gruppenAnlegen(const QRect& Farben, const QRect& Linien)
+{
+    grpFarben = new TRadioGroup(QStringLiteral("grpFarben"), QStringLiteral(" Farben "),
+                                {QStringLiteral("Standard"), QStringLiteral("Alle schwarz"), QStringLiteral("Wählbar")},
+                                1, this);
+    grpFarben->setGeometry(Farben);
+    grpFarben->SetItemIndex(0);
+    grpLinien = new TRadioGroup(QStringLiteral("grpLinien"), QStringLiteral(" Linien "),
+                                {QStringLiteral("Dünn"), QStringLiteral("Mittel"), QStringLiteral("Dick")}, 1, this);
+    grpLinien->setGeometry(Linien);
+    grpLinien->SetItemIndex(0);
+}
+
 void TfrmEingabeDialog::verbinden()
 {
     EnterToNextControl = true;

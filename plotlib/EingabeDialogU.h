@@ -11,7 +11,9 @@
 #include "Messages.h"
 
 #include <QList>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -71,6 +73,12 @@ public:
 protected:
     TfrmEingabeDialog(int Zeilen, QWidget* parent);
 
+    // Making the components: the red heading, row n (its frame in the dialog; check box,
+    // colour panel and line sample by their top left corner in the frame; no edits) and
+    // the two groups, " Farben " and " Linien " on their first item.
+    void ueberschriftAnlegen(const QString& Text, const QRect& Rahmen);
+    void zeileAnlegen(int n, const QRect& Rahmen, const QPoint& Haken, const QPoint& Farbe, const QPoint& Muster);
+    void gruppenAnlegen(const QRect& Farben, const QRect& Linien);
     // Connects the components' handlers; after the components are made.
     void verbinden();
     bool eventFilter(QObject* watched, QEvent* event) override;
