@@ -10,16 +10,10 @@
 #include "Text.h"
 
 #include <QCheckBox>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSignalBlocker>
 
 namespace {
 
@@ -95,27 +89,11 @@ float ZahlWert(const QString& Text)
 
 // ---- The input dialog ----
 
-TfrmEingabeBasis::TfrmEingabeBasis(const TEingabeArt& Art, QWidget* parent) : TForm(parent), art_(Art)
+TfrmEingabeBasis::TfrmEingabeBasis(const TEingabeArt& Art, QWidget* parent)
+    : TfrmEingabeDialog(AnzZeilen, parent), art_(Art)
 {
     createComponents();
-    EnterToNextControl = true;
-
-    pnt->OnPaint = [this] { pntPaint(); };
-    for (int n = 1; n <= AnzZeilen; ++n) {
-        TEingabeZeile& z = Zeile[n];
-        connect(z.chk, &QCheckBox::toggled, this, [this, n] { CheckClick(n); });
-        z.pnlF->installEventFilter(this);
-        for (QLineEdit* e : z.edt) {
-            if (!e)
-                continue;
-            connect(e, &QLineEdit::textChanged, this, [this, n] { Change(n); });
-            e->installEventFilter(this);
-        }
-    }
-    grpFarben->OnClick = [this] { grpFarbenClick(); };
-    grpLinien->OnClick = [this] { grpLinienClick(); };
-    connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
-    connect(btnAbbrechen, &QPushButton::clicked, this, [this] { btnAbbrechenClick(); });
+    verbinden();
 }
 
 void TfrmEingabeBasis::createComponents()
@@ -127,18 +105,7 @@ void TfrmEingabeBasis::createComponents()
     schrift.setPixelSize(13);
     setFont(schrift);
 
-    pnlUeberschrift = new QLabel(art_.Ueberschrift, this);
-    pnlUeberschrift->setObjectName(QStringLiteral("pnlUeberschrift"));
-    pnlUeberschrift->setGeometry(8, 6, art_.ClientWidth - 16, 30);
-    pnlUeberschrift->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    pnlUeberschrift->setAlignment(Qt::AlignCenter);
-    QFont titel(QStringLiteral("Arial"));
-    titel.setPixelSize(16);
-    titel.setBold(true);
-    pnlUeberschrift->setFont(titel);
-    QPalette rot = pnlUeberschrift->palette();
-    rot.setColor(QPalette::WindowText, ToQColor(clMaroon));
-    pnlUeberschrift->setPalette(rot);
+    ueberschriftAnlegen(art_.Ueberschrift, QRect(8, 6, art_.ClientWidth - 16, 30));
 
     pnt = new PaintBox(this);
     pnt->setObjectName(QStringLiteral("pnt"));
@@ -151,25 +118,8 @@ void TfrmEingabeBasis::createComponents()
     zahl.setBold(true);
     for (int n = 1; n <= AnzZeilen; ++n) {
         TEingabeZeile& z = Zeile[n];
-        z.pnl = new QFrame(this);
-        z.pnl->setObjectName(QStringLiteral("pnl%1").arg(n));
-        z.pnl->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        z.pnl->setGeometry(8, ZeileOben + (n - 1) * ZeileAbstand, zeilenBreite, ZeileHoehe);
-
-        z.chk = new QCheckBox(z.pnl);
-        z.chk->setObjectName(QStringLiteral("chkF%1").arg(n));
-        z.chk->setGeometry(10, 11, 20, 20);
-        z.chk->setFocusPolicy(Qt::ClickFocus);
-
-        z.pnlF = new QLabel(z.pnl);
-        z.pnlF->setObjectName(QStringLiteral("pnlF%1").arg(n));
-        z.pnlF->setGeometry(36, 8, 25, 25);
-        z.pnlF->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        z.pnlF->setAutoFillBackground(true);
-
-        z.imgF = new QLabel(z.pnl);
-        z.imgF->setObjectName(QStringLiteral("imgF%1").arg(n));
-        z.imgF->setGeometry(70, 8, 73, 25);
+        zeileAnlegen(n, QRect(8, ZeileOben + (n - 1) * ZeileAbstand, zeilenBreite, ZeileHoehe), QPoint(10, 11),
+                     QPoint(36, 8), QPoint(70, 8));
 
         for (int s = 0; s < art_.Spalten; ++s) {
             auto* e = new QLineEdit(z.pnl);
@@ -184,15 +134,7 @@ void TfrmEingabeBasis::createComponents()
 
     const int rechts = 8 + zeilenBreite + 8;
     const int breite = art_.ClientWidth - rechts - 8;
-    grpFarben = new TRadioGroup(QStringLiteral("grpFarben"), QStringLiteral(" Farben "),
-                                {QStringLiteral("Standard"), QStringLiteral("Alle schwarz"), QStringLiteral("Wählbar")},
-                                1, this);
-    grpFarben->setGeometry(rechts, ZeileOben - 6, breite, 108);
-    grpFarben->SetItemIndex(0);
-    grpLinien = new TRadioGroup(QStringLiteral("grpLinien"), QStringLiteral(" Linien "),
-                                {QStringLiteral("Dünn"), QStringLiteral("Mittel"), QStringLiteral("Dick")}, 1, this);
-    grpLinien->setGeometry(rechts, ZeileOben + 112, breite, 108);
-    grpLinien->SetItemIndex(0);
+    gruppenAnlegen(QRect(rechts, ZeileOben - 6, breite, 108), QRect(rechts, ZeileOben + 112, breite, 108));
 
     // Buttons on rows 6 to 8. A click leaves the focus where it is: OK checks the number
     // being typed itself, Abbrechen and help need no check.
@@ -285,120 +227,16 @@ bool TfrmEingabeBasis::EditExit(QLineEdit* Edit)
     return ok;
 }
 
-void TfrmEingabeBasis::CheckClick(int n)
-{
-    if (ErsteEingabe || !Zeile[n].chk->isChecked())
-        return;
-    if (zeileLeer(n)) {
-        ShowMessage(MsgKind::Warning, QStringLiteral("Es muss eine Zahl eingegeben werden"));
-        Zeile[n].chk->setChecked(false);
-        Zeile[n].edt[0]->setFocus();
-        return;
-    }
-    if (AktFkt == 0)
-        AktFkt = std::uint8_t(n);
-}
-
-void TfrmEingabeBasis::PanelClick(int n)
-{
-    if (grpFarben->ItemIndex() != 2 || !Fkt[n])
-        return;
-    TColor farbe = Fkt[n]->Farbe;
-    if (!FarbDialog(this, farbe))
-        return;
-    Fkt[n]->Farbe = farbe;
-    farbenZeigen();
-}
-
-void TfrmEingabeBasis::grpFarbenClick()
-{
-    FarbenWaehlen(grpFarben->ItemIndex(), AnzZeilen);
-    farbenZeigen();
-}
-
-void TfrmEingabeBasis::grpLinienClick()
-{
-    LinienStaerke = std::uint8_t(grpLinien->ItemIndex() + 1);
-    farbenZeigen();
-    update();
-}
-
-void TfrmEingabeBasis::btnOkClick()
-{
-    // Leave checks not yet run: of an edit just left, and of the edit still being typed in
-    // (OK pressed by Alt+O or a click, which leave the focus where it is).
-    if (!offeneExitsPruefen())
-        return;
-    auto* edit = qobject_cast<QLineEdit*>(focusWidget());
-    if (edit && zeileVon(edit) != 0 && !EditExit(edit))
-        return;
-    // Nothing is applied before every row has passed.
-    if (!eingabenPruefen())
-        return;
-
-    for (int n = 1; n <= AnzZeilen; ++n)
-        if (Zeile[n].chk->isChecked() && Fkt[n])
-            Fkt[n]->Term = TermBilden(n);
-    for (int n = 1; n <= AnzZeilen; ++n)
-        FktInit(n);
-
-    if (AktFkt != 0 && Fkt[AktFkt]) {
-        AktFktAktiv = Fkt[AktFkt]->Aktiv;
-        if (!AktFktAktiv)
-            AktFkt = NaechsteAktiveFkt(AktFkt);
-        EingabeBeendet = true;
-    }
-    SetModalResult(mrOk);
-}
-
 void TfrmEingabeBasis::btnAbbrechenClick()
 {
     verlassen_.clear();
     AktFkt = altAktFkt_;
     ErsteEingabe = altErsteEingabe_;
-    for (int n = 1; n <= AnzZeilen; ++n) {
-        TEingabeZeile& z = Zeile[n];
-        for (int s = 0; s < art_.Spalten; ++s) {
-            const QSignalBlocker still(z.edt[s]);
-            z.edt[s]->setText(altText_[n][s]);
-        }
-        const QSignalBlocker still(z.chk);
-        z.chk->setChecked(altCheck_[n]);
-    }
+    for (int n = 1; n <= AnzZeilen; ++n)
+        zeilenSetzen(n, altText_[n], altCheck_[n]);
     if (art_.BeendetBeiAbbrechen)
         EingabeBeendet = true;
     SetModalResult(mrCancel);
-}
-
-void TfrmEingabeBasis::reject()
-{
-    btnAbbrechenClick();
-}
-
-bool TfrmEingabeBasis::FktExistiert(int n) const
-{
-    const QString text = Zeile[n].edt[0]->text();
-    for (int m = 1; m <= AnzZeilen; ++m) {
-        const QString anderer = Zeile[m].edt[0]->text();
-        if (m != n && !anderer.isEmpty() && anderer == text)
-            return true;
-    }
-    return false;
-}
-
-std::uint8_t TfrmEingabeBasis::NaechsteAktiveFkt(std::uint8_t Nr) const
-{
-    for (int i = 1; i < AnzZeilen; ++i) {
-        const int m = (Nr - 1 + i) % AnzZeilen + 1;
-        if (Fkt[m] && Fkt[m]->Aktiv)
-            return std::uint8_t(m);
-    }
-    return 0;
-}
-
-void TfrmEingabeBasis::LinienMusterZeichnen(QLabel* Bild, int n)
-{
-    LinienMuster(Bild, fktFarbe(n), LinienStaerke);
 }
 
 void TfrmEingabeBasis::FktInit(int n)
@@ -431,51 +269,6 @@ QString TfrmEingabeBasis::TermBilden(int n) const
             term += d.startsWith(QChar(EnDash)) || k.isEmpty() ? d : QStringLiteral("+") + d;
     }
     return term.isEmpty() ? QStringLiteral("0") : term;
-}
-
-bool TfrmEingabeBasis::eventFilter(QObject* watched, QEvent* event)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && zeileVon(edit) != 0) {
-        if (event->type() == QEvent::KeyPress)
-            return EditKeyPress(edit, static_cast<QKeyEvent*>(event), [this, edit](QChar& Key) { edtKeyPress(edit, Key); });
-        if (event->type() == QEvent::FocusOut) {
-            // Leaving the edit within the dialog; not when a message box or another window
-            // takes the focus, nor while a leave check puts it back.
-            const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
-            if (!pruefen_ && grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
-                verlassen_.append(edit);
-                QMetaObject::invokeMethod(this, [this] { offeneExitsPruefen(); }, Qt::QueuedConnection);
-            }
-        }
-        return false;
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto* m = static_cast<QMouseEvent*>(event);
-        for (int n = 1; n <= AnzZeilen; ++n) {
-            QLabel* panel = Zeile[n].pnlF;
-            if (watched == panel && m->button() == Qt::LeftButton && panel->rect().contains(m->position().toPoint())) {
-                PanelClick(n);
-                return true;
-            }
-        }
-    }
-    return TForm::eventFilter(watched, event);
-}
-
-// Runs the leave checks of the edits left since the last event; stops at the first
-// refusal, which puts the focus back into that edit.
-bool TfrmEingabeBasis::offeneExitsPruefen()
-{
-    while (!verlassen_.isEmpty()) {
-        QPointer<QLineEdit> edit = verlassen_.takeFirst();
-        if (!edit || !isVisible())
-            continue;
-        if (!EditExit(edit)) {
-            verlassen_.clear();
-            return false;
-        }
-    }
-    return true;
 }
 
 // Before anything is applied: every number of a checked row is a number and lies in the
@@ -522,53 +315,3 @@ bool TfrmEingabeBasis::zahlPruefen(QLineEdit* Edit)
     return ablehnen(Edit, MsgKind::Information, QStringLiteral("Die eingegebene Zahl ist ungültig!"));
 }
 
-// Shows the message and puts the focus back into the edit, its text selected.
-bool TfrmEingabeBasis::ablehnen(QLineEdit* Edit, MsgKind Kind, const QString& Text)
-{
-    ShowMessage(Kind, Text);
-    const bool war = pruefen_;
-    pruefen_ = true;
-    Edit->setFocus();
-    Edit->selectAll();
-    pruefen_ = war;
-    return false;
-}
-
-int TfrmEingabeBasis::zeileVon(const QLineEdit* Edit) const
-{
-    for (int n = 1; n <= AnzZeilen; ++n)
-        for (QLineEdit* e : Zeile[n].edt)
-            if (e && e == Edit)
-                return n;
-    return 0;
-}
-
-bool TfrmEingabeBasis::zeileLeer(int n) const
-{
-    for (QLineEdit* e : Zeile[n].edt)
-        if (e && !e->text().isEmpty())
-            return false;
-    return true;
-}
-
-QString TfrmEingabeBasis::nameX() const
-{
-    return KoordSys ? QString(KoordSys->NameX) : QStringLiteral("x");
-}
-
-TColor TfrmEingabeBasis::fktFarbe(int n) const
-{
-    return Fkt[n] ? Fkt[n]->Farbe : Farben[n];
-}
-
-// Colour panels and line samples show the functions' colours and the line width.
-void TfrmEingabeBasis::farbenZeigen()
-{
-    for (int n = 1; n <= AnzZeilen; ++n) {
-        QLabel* panel = Zeile[n].pnlF;
-        QPalette p = panel->palette();
-        p.setColor(QPalette::Window, ToQColor(fktFarbe(n)));
-        panel->setPalette(p);
-        LinienMusterZeichnen(Zeile[n].imgF, n);
-    }
-}

@@ -3,26 +3,12 @@
 // colour panel, line sample and one or two number edits, the groups " Farben " and
 // " Linien ", help, Abbrechen and OK. TfrmEingabe1 .. TfrmEingabe3 are this dialog with
 // their own TEingabeArt. The number-edit routines below serve the other input dialogs too.
-#include <EingabeZeilenU.h>
+#include <EingabeDialogU.h>
 
-#include "Color.h"
-#include "Form.h"
-#include "Messages.h"
-
-#include <QList>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <array>
-#include <cstdint>
-#include <functional>
 
-class PaintBox;
-class QCheckBox;
-class QFrame;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 // ---- Number edits ----
 
@@ -55,16 +41,7 @@ struct TEingabeArt {
     int HelpContext = 0;
 };
 
-// One row of the dialog.
-struct TEingabeZeile {
-    QFrame* pnl = nullptr;
-    QCheckBox* chk = nullptr;
-    QLabel* pnlF = nullptr;                    // colour panel
-    QLabel* imgF = nullptr;                    // line sample
-    std::array<QLineEdit*, 2> edt{nullptr, nullptr};  // edtFn, or edtFnA (k) and edtFnB (d)
-};
-
-class TfrmEingabeBasis : public TForm {
+class TfrmEingabeBasis : public TfrmEingabeDialog {
     Q_OBJECT
 public:
     static constexpr int AnzZeilen = 8;
@@ -73,60 +50,24 @@ public:
 
     const TEingabeArt& Art() const { return art_; }
 
-    // Components.
-    QLabel* pnlUeberschrift = nullptr;
-    PaintBox* pnt = nullptr;
-    std::array<TEingabeZeile, AnzZeilen + 1> Zeile{};  // 1..8
-    TRadioGroup* grpFarben = nullptr;
-    TRadioGroup* grpLinien = nullptr;
-    QPushButton* btnHlp = nullptr;
-    QPushButton* btnAbbrechen = nullptr;
-    QPushButton* btnOk = nullptr;
-
     // Handlers.
-    void pntPaint();
-    void Change(int n);
-    void edtKeyPress(QLineEdit* Edit, QChar& Key);
-    bool EditExit(QLineEdit* Edit);  // false: the text was refused, the focus is back in it
-    void CheckClick(int n);
-    void PanelClick(int n);
-    void grpFarbenClick();
-    void grpLinienClick();
-    void btnOkClick();
-    void btnAbbrechenClick();
+    void pntPaint() override;
+    void Change(int n) override;
+    void edtKeyPress(QLineEdit* Edit, QChar& Key) override;
+    bool EditExit(QLineEdit* Edit) override;  // false: the text was refused, the focus is back in it
+    void btnAbbrechenClick() override;
 
     // Routines.
-    bool FktExistiert(int n) const;
-    std::uint8_t NaechsteAktiveFkt(std::uint8_t Nr) const;
-    void LinienMusterZeichnen(QLabel* Bild, int n);
-    void FktInit(int n);
-    QString TermBilden(int n) const;
-
-    void reject() override;  // Esc and the title bar's close box: as Abbrechen
+    void FktInit(int n) override;
+    QString TermBilden(int n) const override;
 
 protected:
     void FormActivate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eingabenPruefen() override;
 
 private:
     void createComponents();
-    int zeileVon(const QLineEdit* Edit) const;
-    bool zeileLeer(int n) const;
-    QString nameX() const;
-    TColor fktFarbe(int n) const;
-    void farbenZeigen();
-    bool ablehnen(QLineEdit* Edit, MsgKind Kind, const QString& Text);
     bool zahlPruefen(QLineEdit* Edit);
-    bool eingabenPruefen();
-    bool offeneExitsPruefen();
 
     TEingabeArt art_;
-    bool pruefen_ = false;                  // a leave check is running
-    QList<QPointer<QLineEdit>> verlassen_;  // edits left whose leave check is still due
-
-    // Remembered at opening, for Abbrechen and the change test.
-    std::uint8_t altAktFkt_ = 0;
-    bool altErsteEingabe_ = true;
-    std::array<std::array<QString, 2>, AnzZeilen + 1> altText_{};
-    std::array<bool, AnzZeilen + 1> altCheck_{};
 };

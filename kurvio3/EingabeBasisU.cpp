@@ -9,11 +9,8 @@
 #include "Text.h"
 
 #include <QCheckBox>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -65,27 +62,10 @@ std::pair<QString, QString> Vorzeichen(const QString& Text, const QString& Plus)
 
 }  // namespace
 
-TfrmEingabeBasis::TfrmEingabeBasis(int Typ, QWidget* parent) : TForm(parent), typ_(Typ)
+TfrmEingabeBasis::TfrmEingabeBasis(int Typ, QWidget* parent) : TfrmEingabeDialog(AnzZeilen, parent), typ_(Typ)
 {
     createComponents();
-    EnterToNextControl = true;
-
-    pnt->OnPaint = [this] { pntPaint(); };
-    for (int n = 1; n <= AnzZeilen; ++n) {
-        TEingabeZeile& z = Zeile[n];
-        connect(z.chk, &QCheckBox::toggled, this, [this, n] { CheckClick(n); });
-        z.pnlF->installEventFilter(this);
-        for (QLineEdit* e : z.edt) {
-            if (!e)
-                continue;
-            connect(e, &QLineEdit::textChanged, this, [this, n] { Change(n); });
-            e->installEventFilter(this);
-        }
-    }
-    grpFarben->OnClick = [this] { grpFarbenClick(); };
-    grpLinien->OnClick = [this] { grpLinienClick(); };
-    connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
-    connect(btnAbbrechen, &QPushButton::clicked, this, [this] { btnAbbrechenClick(); });
+    verbinden();
 }
 
 void TfrmEingabeBasis::createComponents()
@@ -99,17 +79,8 @@ void TfrmEingabeBasis::createComponents()
     HelpContext = typ_ * 100 + 1;
     setFont(Arial(13, false));
 
-    pnlUeberschrift = new QLabel(Brueche() ? QStringLiteral("Ganze Zahlen \u2013 Ganzzahlige Brüche")
-                                           : QStringLiteral("Ganze Zahlen"),
-                                 this);
-    pnlUeberschrift->setObjectName(QStringLiteral("pnlUeberschrift"));
-    pnlUeberschrift->setGeometry(8, 8, rechts + GruppeBreite - 8, 33);
-    pnlUeberschrift->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    pnlUeberschrift->setAlignment(Qt::AlignCenter);
-    pnlUeberschrift->setFont(Arial(16, true));
-    QPalette rot = pnlUeberschrift->palette();
-    rot.setColor(QPalette::WindowText, ToQColor(clMaroon));
-    pnlUeberschrift->setPalette(rot);
+    ueberschriftAnlegen(Brueche() ? QStringLiteral("Ganze Zahlen \u2013 Ganzzahlige Brüche") : QStringLiteral("Ganze Zahlen"),
+                        QRect(8, 8, rechts + GruppeBreite - 8, 33));
 
     pnt = new PaintBox(this);
     pnt->setObjectName(QStringLiteral("pnt"));
@@ -120,25 +91,8 @@ void TfrmEingabeBasis::createComponents()
     static const int EditLinks[] = {165, 300, 435};
     for (int n = 1; n <= AnzZeilen; ++n) {
         TEingabeZeile& z = Zeile[n];
-        z.pnl = new QFrame(this);
-        z.pnl->setObjectName(QStringLiteral("pnl%1").arg(n));
-        z.pnl->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        z.pnl->setGeometry(8, ZeileOben + (n - 1) * ZeileAbstand, breit ? 545 : 273, ZeileHoehe);
-
-        z.chk = new QCheckBox(z.pnl);
-        z.chk->setObjectName(QStringLiteral("chkF%1").arg(n));
-        z.chk->setGeometry(10, 12, 20, 20);
-        z.chk->setFocusPolicy(Qt::ClickFocus);
-
-        z.pnlF = new QLabel(z.pnl);
-        z.pnlF->setObjectName(QStringLiteral("pnlF%1").arg(n));
-        z.pnlF->setGeometry(35, 10, 25, 25);
-        z.pnlF->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        z.pnlF->setAutoFillBackground(true);
-
-        z.imgF = new QLabel(z.pnl);
-        z.imgF->setObjectName(QStringLiteral("imgF%1").arg(n));
-        z.imgF->setGeometry(70, 10, 73, 25);
+        zeileAnlegen(n, QRect(8, ZeileOben + (n - 1) * ZeileAbstand, breit ? 545 : 273, ZeileHoehe), QPoint(10, 12),
+                     QPoint(35, 10), QPoint(70, 10));
 
         for (int s = 0; s < Spalten(); ++s) {
             auto* e = new QLineEdit(z.pnl);
@@ -152,15 +106,7 @@ void TfrmEingabeBasis::createComponents()
         }
     }
 
-    grpFarben = new TRadioGroup(QStringLiteral("grpFarben"), QStringLiteral(" Farben "),
-                                {QStringLiteral("Standard"), QStringLiteral("Alle schwarz"), QStringLiteral("Wählbar")},
-                                1, this);
-    grpFarben->setGeometry(rechts, 81, GruppeBreite, 112);
-    grpFarben->SetItemIndex(0);
-    grpLinien = new TRadioGroup(QStringLiteral("grpLinien"), QStringLiteral(" Linien "),
-                                {QStringLiteral("Dünn"), QStringLiteral("Mittel"), QStringLiteral("Dick")}, 1, this);
-    grpLinien->setGeometry(rechts, 209, GruppeBreite, 112);
-    grpLinien->SetItemIndex(0);
+    gruppenAnlegen(QRect(rechts, 81, GruppeBreite, 112), QRect(rechts, 209, GruppeBreite, 112));
 
     // Buttons under the rows, OK at the right. A click leaves the focus where it is: OK
     // checks the number being typed itself.
@@ -274,72 +220,6 @@ bool TfrmEingabeBasis::EditExit(QLineEdit* Edit)
     return zahlPruefen(Edit);
 }
 
-void TfrmEingabeBasis::CheckClick(int n)
-{
-    if (ErsteEingabe || !Zeile[n].chk->isChecked())
-        return;
-    if (zeileLeer(n)) {
-        ShowMessage(MsgKind::Warning, QStringLiteral("Es muss eine Zahl eingegeben werden"));
-        Zeile[n].chk->setChecked(false);
-        Zeile[n].edt[0]->setFocus();
-        return;
-    }
-    if (AktFkt == 0)
-        AktFkt = std::uint8_t(n);
-}
-
-void TfrmEingabeBasis::PanelClick(int n)
-{
-    if (grpFarben->ItemIndex() != 2 || !Fkt[n])
-        return;
-    TColor farbe = Fkt[n]->Farbe;
-    if (!FarbDialog(this, farbe))
-        return;
-    Fkt[n]->Farbe = farbe;
-    farbenZeigen();
-}
-
-void TfrmEingabeBasis::grpFarbenClick()
-{
-    FarbenWaehlen(grpFarben->ItemIndex(), AnzZeilen);
-    farbenZeigen();
-}
-
-void TfrmEingabeBasis::grpLinienClick()
-{
-    LinienStaerke = std::uint8_t(grpLinien->ItemIndex() + 1);
-    farbenZeigen();
-    update();
-}
-
-void TfrmEingabeBasis::btnOkClick()
-{
-    // Leave checks not yet run: of an edit just left, and of the edit still being typed in
-    // (OK pressed by Alt+O or a click, which leave the focus where it is).
-    if (!offeneExitsPruefen())
-        return;
-    auto* edit = qobject_cast<QLineEdit*>(focusWidget());
-    if (edit && zeileVon(edit) != 0 && !EditExit(edit))
-        return;
-    // Nothing is applied before every checked row has passed.
-    if (!eingabenPruefen())
-        return;
-
-    for (int n = 1; n <= AnzZeilen; ++n)
-        if (Zeile[n].chk->isChecked() && Fkt[n])
-            Fkt[n]->Term = TermBilden(n);
-    for (int n = 1; n <= AnzZeilen; ++n)
-        FktInit(n);
-
-    if (AktFkt != 0 && Fkt[AktFkt]) {
-        AktFktAktiv = Fkt[AktFkt]->Aktiv;
-        if (!AktFktAktiv)
-            AktFkt = NaechsteAktiveFkt(AktFkt);
-        EingabeBeendet = true;
-    }
-    SetModalResult(mrOk);
-}
-
 void TfrmEingabeBasis::btnAbbrechenClick()
 {
     verlassen_.clear();
@@ -349,37 +229,6 @@ void TfrmEingabeBasis::btnAbbrechenClick()
         zeilenSetzen(n, altText_[n], altCheck_[n]);
     EingabeBeendet = true;
     SetModalResult(mrCancel);
-}
-
-void TfrmEingabeBasis::reject()
-{
-    btnAbbrechenClick();
-}
-
-bool TfrmEingabeBasis::FktExistiert(int n) const
-{
-    const QString text = Zeile[n].edt[0]->text();
-    for (int m = 1; m <= AnzZeilen; ++m) {
-        const QString anderer = Zeile[m].edt[0]->text();
-        if (m != n && !anderer.isEmpty() && anderer == text)
-            return true;
-    }
-    return false;
-}
-
-std::uint8_t TfrmEingabeBasis::NaechsteAktiveFkt(std::uint8_t Nr) const
-{
-    for (int i = 1; i < AnzZeilen; ++i) {
-        const int m = (Nr - 1 + i) % AnzZeilen + 1;
-        if (Fkt[m] && Fkt[m]->Aktiv)
-            return std::uint8_t(m);
-    }
-    return 0;
-}
-
-void TfrmEingabeBasis::LinienMusterZeichnen(QLabel* Bild, int n)
-{
-    LinienMuster(Bild, Fkt[n] ? Fkt[n]->Farbe : Farben[n], LinienStaerke);
 }
 
 void TfrmEingabeBasis::FktInit(int n)
@@ -440,51 +289,6 @@ QString TfrmEingabeBasis::TermBilden(int n) const
     if (!C.isEmpty() && C != QStringLiteral("0"))
         term += teil(C, QStringLiteral("+"), QString());
     return term;
-}
-
-bool TfrmEingabeBasis::eventFilter(QObject* watched, QEvent* event)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && zeileVon(edit) != 0) {
-        if (event->type() == QEvent::KeyPress)
-            return EditKeyPress(edit, static_cast<QKeyEvent*>(event), [this, edit](QChar& Key) { edtKeyPress(edit, Key); });
-        if (event->type() == QEvent::FocusOut) {
-            // Leaving the edit within the dialog; not when a message box or another window
-            // takes the focus, nor while a leave check puts it back.
-            const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
-            if (!pruefen_ && grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
-                verlassen_.append(edit);
-                QMetaObject::invokeMethod(this, [this] { offeneExitsPruefen(); }, Qt::QueuedConnection);
-            }
-        }
-        return false;
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto* m = static_cast<QMouseEvent*>(event);
-        for (int n = 1; n <= AnzZeilen; ++n) {
-            QLabel* panel = Zeile[n].pnlF;
-            if (watched == panel && m->button() == Qt::LeftButton && panel->rect().contains(m->position().toPoint())) {
-                PanelClick(n);
-                return true;
-            }
-        }
-    }
-    return TForm::eventFilter(watched, event);
-}
-
-// Runs the leave checks of the edits left since the last event; stops at the first
-// refusal, which puts the focus back into that edit.
-bool TfrmEingabeBasis::offeneExitsPruefen()
-{
-    while (!verlassen_.isEmpty()) {
-        QPointer<QLineEdit> edit = verlassen_.takeFirst();
-        if (!edit || !isVisible())
-            continue;
-        if (!EditExit(edit)) {
-            verlassen_.clear();
-            return false;
-        }
-    }
-    return true;
 }
 
 // Before anything is applied, every checked row is checked again as leaving its edits
@@ -563,60 +367,3 @@ bool TfrmEingabeBasis::zahlPruefen(QLineEdit* Edit)
     return true;
 }
 
-// Shows the message and puts the focus back into the edit, its text selected.
-bool TfrmEingabeBasis::ablehnen(QLineEdit* Edit, MsgKind Kind, const QString& Text)
-{
-    ShowMessage(Kind, Text);
-    const bool war = pruefen_;
-    pruefen_ = true;
-    Edit->setFocus();
-    Edit->selectAll();
-    pruefen_ = war;
-    return false;
-}
-
-// Texts and check state of row n, from code: no change or click handler runs.
-void TfrmEingabeBasis::zeilenSetzen(int n, const std::array<QString, 3>& Texte, bool Haken)
-{
-    TEingabeZeile& z = Zeile[n];
-    for (int s = 0; s < Spalten(); ++s) {
-        const QSignalBlocker still(z.edt[s]);
-        z.edt[s]->setText(Texte[s]);
-    }
-    const QSignalBlocker still(z.chk);
-    z.chk->setChecked(Haken);
-}
-
-int TfrmEingabeBasis::zeileVon(const QLineEdit* Edit) const
-{
-    for (int n = 1; n <= AnzZeilen; ++n)
-        for (QLineEdit* e : Zeile[n].edt)
-            if (e && e == Edit)
-                return n;
-    return 0;
-}
-
-bool TfrmEingabeBasis::zeileLeer(int n) const
-{
-    for (QLineEdit* e : Zeile[n].edt)
-        if (e && !e->text().isEmpty())
-            return false;
-    return true;
-}
-
-QString TfrmEingabeBasis::nameX() const
-{
-    return KoordSys ? QString(KoordSys->NameX) : QStringLiteral("x");
-}
-
-// Colour panels and line samples show the functions' colours and the line width.
-void TfrmEingabeBasis::farbenZeigen()
-{
-    for (int n = 1; n <= AnzZeilen; ++n) {
-        QLabel* panel = Zeile[n].pnlF;
-        QPalette p = panel->palette();
-        p.setColor(QPalette::Window, ToQColor(Fkt[n] ? Fkt[n]->Farbe : Farben[n]));
-        panel->setPalette(p);
-        LinienMusterZeichnen(Zeile[n].imgF, n);
-    }
-}
