@@ -9,6 +9,9 @@
 #include "Help.h"
 #include "KoordinatenU.h"
 #include "StartmenueU.h"
+#if __has_include("ErgaenzungU.h")
+#include "ErgaenzungU.h"
+#endif
 #include "Typen1U.h"
 #include "Typen2U.h"
 
@@ -26,12 +29,18 @@ int main(int argc, char** argv)
     frmEingabe4 = new TfrmEingabe4;
     frmTypen1 = new TfrmTypen1;
     frmEingabe3 = new TfrmEingabe3;
-    // TODO(Ergänzen): the argument list TfrmErgaenzung is created here, last.
+#if __has_include("ErgaenzungU.h")
+    frmErgaenzung = new TfrmErgaenzung;
+#endif
 
     frmStart->show();
     const int ergebnis = Application.exec();
 
     // Every window lives until here; the start window goes last.
+#if __has_include("ErgaenzungU.h")
+    delete frmErgaenzung;
+    frmErgaenzung = nullptr;
+#endif
     delete frmEingabe3;
     delete frmTypen1;
     delete frmEingabe4;

@@ -14,36 +14,43 @@
 
 #include <QFont>
 
+#if __has_include("ErgaenzungU.h")
+#include "ErgaenzungU.h"
+#define KURVIO3_ERGAENZEN 1
+#else
+#define KURVIO3_ERGAENZEN 0
+#endif
+
 TfrmTypen1* frmTypen1 = nullptr;
-bool ErgAnzeige = false;
 
-namespace {
-
-TStatusKarte Karte()
+TStatusKarte TfrmTypen1::TypenKarte(bool MitErgaenzen)
 {
     TStatusKarte k;
     k.ErsteFkt = 0;
-    k.Cursor = TfrmTypen1::PanelCursor;
-    k.Schritt = TfrmTypen1::PanelSchritt;
-    k.Punkt = TfrmTypen1::PanelPunkt;
-    k.Fix = TfrmTypen1::PanelFix;
-    k.Ordner = TfrmTypen1::PanelOrdner;
-    k.OrdnerAn = TfrmTypen1::PanelOrdnerAn;
-    k.Richtung = TfrmTypen1::PanelRichtung;
-    k.Ergaenzen = TfrmTypen1::PanelErgaenzen;
-    k.Breiten = {25, 25, 25, 25, 25, 80, 50, 80, 50, 80, 50, 100, 100, 50};
+    k.Cursor = PanelCursor;
+    k.Schritt = PanelSchritt;
+    k.Punkt = PanelPunkt;
+    k.Fix = PanelFix;
+    k.Ordner = PanelOrdner;
+    k.OrdnerAn = PanelOrdnerAn;
+    k.Richtung = PanelRichtung;
+    k.Breiten = {25, 25, 25, 25, 25, 80, 50, 80, 50, 80, 50, 100};
     k.Felder = {
         {2, 23, 0},    {27, 48, 1},   {52, 73, 2},   {76, 98, 3},   {102, 123, 4},
-        {207, 253, TfrmTypen1::PanelSchritt},   {337, 383, TfrmTypen1::PanelFix},
-        {467, 513, TfrmTypen1::PanelOrdnerAn},  {517, 603, TfrmTypen1::PanelRichtung},
-        {607, 703, TfrmTypen1::PanelErgaenzen},
+        {207, 253, PanelSchritt},   {337, 383, PanelFix}, {467, 513, PanelOrdnerAn},
     };
+    if (MitErgaenzen) {
+        k.Ergaenzen = PanelErgaenzen;
+        k.Breiten << 100;
+        k.Felder << TStatusKarte::TFeld{517, 603, PanelRichtung} << TStatusKarte::TFeld{607, 703, PanelErgaenzen};
+    } else {
+        k.Felder << TStatusKarte::TFeld{517, 613, PanelRichtung};
+    }
+    k.Breiten << 50;
     return k;
 }
 
-}  // namespace
-
-TfrmTypen1::TfrmTypen1(QWidget* parent) : TfrmTypen1(Karte(), parent)
+TfrmTypen1::TfrmTypen1(QWidget* parent) : TfrmTypen1(TypenKarte(true), parent)
 {
     setObjectName(QStringLiteral("frmTypen1"));
 }
@@ -176,9 +183,29 @@ void TfrmTypen1::FunktionWaehlen(std::uint8_t Nr)
 // ---------------------------------------------------------------------------------------
 // "Ergänzen"
 
-// TODO(Ergänzen): the argument search and list (unit ErgaenzungU) are not linked into this
-// build yet; the command does nothing until they are.
-void TfrmTypen1::Ordner3Click() {}
+#if KURVIO3_ERGAENZEN
+void TfrmTypen1::Ordner3Click()
+{
+    Ergaenzen(this, [](long double X, long double& Y) {
+        const TFkt* f = Fkt[AktFkt];
+        if (Teil == 3) {
+            if (X == 0)
+                return false;
+            Y = f->K / (X * X);
+            return true;
+        }
+        Y = f->K * X * X + f->D * X + f->C;
+        return true;
+    });
+}
 
-// TODO(Ergänzen): the guide lines of the points found while the list is open.
+void TfrmTypen1::ZusatzZeichnen(Canvas* C)
+{
+    ErgaenzungZeichnen(C);
+}
+#else
+// The argument search and list (unit ErgaenzungU) are not in this build: the command does
+// nothing.
+void TfrmTypen1::Ordner3Click() {}
 void TfrmTypen1::ZusatzZeichnen(Canvas*) {}
+#endif

@@ -36,6 +36,8 @@ public:
 
 protected:
     TfrmTypen1(const TStatusKarte& Karte, QWidget* parent);
+    // The status bar of both explorers: 13 panels, 14 with "Ergänzen" before the last one.
+    static TStatusKarte TypenKarte(bool MitErgaenzen);
 
     void FormActivate() override;
     void ModusEinrichten() override;
@@ -50,8 +52,5 @@ protected:
 private:
     void einrichten();
 };
-
-// True only while the argument list of "Ergänzen" is open.
-extern bool ErgAnzeige;
 
 extern TfrmTypen1* frmTypen1;

@@ -7,31 +7,7 @@
 
 TfrmTypen2* frmTypen2 = nullptr;
 
-namespace {
-
-TStatusKarte Karte()
-{
-    TStatusKarte k;
-    k.ErsteFkt = 0;
-    k.Cursor = TfrmTypen1::PanelCursor;
-    k.Schritt = TfrmTypen1::PanelSchritt;
-    k.Punkt = TfrmTypen1::PanelPunkt;
-    k.Fix = TfrmTypen1::PanelFix;
-    k.Ordner = TfrmTypen1::PanelOrdner;
-    k.OrdnerAn = TfrmTypen1::PanelOrdnerAn;
-    k.Richtung = TfrmTypen1::PanelRichtung;
-    k.Breiten = {25, 25, 25, 25, 25, 80, 50, 80, 50, 80, 50, 100, 50};
-    k.Felder = {
-        {2, 23, 0},    {27, 48, 1},   {52, 73, 2},   {76, 98, 3},   {102, 123, 4},
-        {207, 253, TfrmTypen1::PanelSchritt},   {337, 383, TfrmTypen1::PanelFix},
-        {467, 513, TfrmTypen1::PanelOrdnerAn},  {517, 613, TfrmTypen1::PanelRichtung},
-    };
-    return k;
-}
-
-}  // namespace
-
-TfrmTypen2::TfrmTypen2(QWidget* parent) : TfrmTypen1(Karte(), parent)
+TfrmTypen2::TfrmTypen2(QWidget* parent) : TfrmTypen1(TypenKarte(false), parent)
 {
     setObjectName(QStringLiteral("frmTypen2"));
 }
