@@ -32,20 +32,7 @@ void TfrmEingabe6::createComponents()
     setFont(schrift);
     HelpContext = 120;
 
-    pnlF1 = new QFrame(this);
-    pnlF1->setObjectName(QStringLiteral("pnlF1"));
-    pnlF1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    pnlF1->setGeometry(8, 16, 153, 41);
-
-    pnlFarbeF1 = new QLabel(pnlF1);
-    pnlFarbeF1->setObjectName(QStringLiteral("pnlFarbeF1"));
-    pnlFarbeF1->setGeometry(12, 10, 20, 20);
-    pnlFarbeF1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    pnlFarbeF1->setAutoFillBackground(true);
-
-    imgF1 = new QLabel(pnlF1);
-    imgF1->setObjectName(QStringLiteral("imgF1"));
-    imgF1->setGeometry(45, 9, 100, 21);
+    pnlF1 = FarbPanel(this, pnlFarbeF1, imgF1);
 
     grpFarben = new TRadioGroup(QStringLiteral("grpFarben"), QStringLiteral(" Farben "),
                                 {QStringLiteral("Standard"), QStringLiteral("Schwarz"), QStringLiteral("Wählbar")}, 1,
@@ -73,9 +60,7 @@ void TfrmEingabe6::farbeSetzen(TColor c)
     farbe_ = c;
     if (Fkt[1])
         Fkt[1]->Farbe = c;
-    QPalette pal = pnlFarbeF1->palette();
-    pal.setColor(QPalette::Window, ToQColor(c));
-    pnlFarbeF1->setPalette(pal);
+    FarbfeldZeigen(pnlFarbeF1, c);
     LinienMusterZeichnen();
 }
 

@@ -8,10 +8,8 @@
 #include "Eingabe4U.h"
 #include "Help.h"
 #include "KoordinatenU.h"
-#include "StartmenueU.h"
-#if __has_include("ErgaenzungU.h")
 #include "ErgaenzungU.h"
-#endif
+#include "StartmenueU.h"
 #include "Typen1U.h"
 #include "Typen2U.h"
 
@@ -29,18 +27,13 @@ int main(int argc, char** argv)
     frmEingabe4 = new TfrmEingabe4;
     frmTypen1 = new TfrmTypen1;
     frmEingabe3 = new TfrmEingabe3;
-#if __has_include("ErgaenzungU.h")
     frmErgaenzung = new TfrmErgaenzung;
-#endif
 
     frmStart->show();
     const int ergebnis = Application.exec();
 
     // Every window lives until here; the start window goes last.
-#if __has_include("ErgaenzungU.h")
     delete frmErgaenzung;
-    frmErgaenzung = nullptr;
-#endif
     delete frmEingabe3;
     delete frmTypen1;
     delete frmEingabe4;

@@ -4,6 +4,7 @@
 #include "Eingabe2U.h"
 #include "Eingabe3U.h"
 #include "Eingabe4U.h"
+#include "ErgaenzungU.h"
 #include "FontU.h"
 #include "GlobalU.h"
 #include "OEingabeU.h"
@@ -13,13 +14,6 @@
 #include "StatusBar.h"
 
 #include <QFont>
-
-#if __has_include("ErgaenzungU.h")
-#include "ErgaenzungU.h"
-#define KURVIO3_ERGAENZEN 1
-#else
-#define KURVIO3_ERGAENZEN 0
-#endif
 
 TfrmTypen1* frmTypen1 = nullptr;
 
@@ -183,7 +177,6 @@ void TfrmTypen1::FunktionWaehlen(std::uint8_t Nr)
 // ---------------------------------------------------------------------------------------
 // "Ergänzen"
 
-#if KURVIO3_ERGAENZEN
 void TfrmTypen1::Ordner3Click()
 {
     Ergaenzen(this, [](long double X, long double& Y) {
@@ -203,9 +196,3 @@ void TfrmTypen1::ZusatzZeichnen(Canvas* C)
 {
     ErgaenzungZeichnen(C);
 }
-#else
-// The argument search and list (unit ErgaenzungU) are not in this build: the command does
-// nothing.
-void TfrmTypen1::Ordner3Click() {}
-void TfrmTypen1::ZusatzZeichnen(Canvas*) {}
-#endif

@@ -1,6 +1,7 @@
 #include "StartmenueU.h"
 
 #include "Global1U.h"
+#include "Zuordnen1U.h"
 
 namespace {
 
@@ -30,7 +31,12 @@ TfrmStart* StartfensterErzeugen()
     return frm;
 }
 
-// The exercise windows are not part of the program yet; until they are, the two items
-// open nothing.
-void Typ1Click() {}
+void Typ1Click()
+{
+    if (frmStart && frmZuordnen1)
+        frmStart->Oeffnen(frmZuordnen1);
+}
+
+// The "Typ – Formel" window is not part of the program yet; until it is, the item opens
+// nothing.
 void Typ2Click() {}

@@ -33,6 +33,7 @@ QString familyFor(const QString& name)
         {"Arial", "Liberation Sans"},
         {"Times New Roman", "Liberation Serif"},
         {"Courier New", "Liberation Mono"},
+        {"Courier", "Liberation Mono"},
     };
     for (const auto& t : twins)
         if (name.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0)

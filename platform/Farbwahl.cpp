@@ -3,6 +3,7 @@
 #include "Canvas.h"
 
 #include <QColorDialog>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -12,6 +13,32 @@ namespace {
 FarbDialogHook farbDialogHook;
 
 }  // namespace
+
+QFrame* FarbPanel(QWidget* Parent, QLabel*& Farbfeld, QLabel*& Muster)
+{
+    auto* pnl = new QFrame(Parent);
+    pnl->setObjectName(QStringLiteral("pnlF1"));
+    pnl->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pnl->setGeometry(8, 16, 153, 41);
+
+    Farbfeld = new QLabel(pnl);
+    Farbfeld->setObjectName(QStringLiteral("pnlFarbeF1"));
+    Farbfeld->setGeometry(12, 10, 20, 20);
+    Farbfeld->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Farbfeld->setAutoFillBackground(true);
+
+    Muster = new QLabel(pnl);
+    Muster->setObjectName(QStringLiteral("imgF1"));
+    Muster->setGeometry(45, 9, 100, 21);
+    return pnl;
+}
+
+void FarbfeldZeigen(QLabel* Farbfeld, TColor Farbe)
+{
+    QPalette pal = Farbfeld->palette();
+    pal.setColor(QPalette::Window, ToQColor(Farbe));
+    Farbfeld->setPalette(pal);
+}
 
 void LinienMuster(QLabel* Bild, TColor Farbe, int Staerke, int Von, int Bis)
 {

@@ -5,8 +5,15 @@
 
 #include <functional>
 
+class QFrame;
 class QLabel;
 class QWidget;
+
+// The raised panel pnlF1 at (8, 16), 153 x 41, of a dialog that sets one graph's colour,
+// with its sunken colour square pnlFarbeF1 and its line sample imgF1 (100 x 21).
+QFrame* FarbPanel(QWidget* Parent, QLabel*& Farbfeld, QLabel*& Muster);
+// Shows Farbe on a colour square.
+void FarbfeldZeigen(QLabel* Farbfeld, TColor Farbe);
 
 // Fills the image with the dialog face colour and draws a line of the given colour and
 // width along its middle row, from column Von to column Bis (-1: across the image).

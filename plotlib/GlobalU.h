@@ -5,6 +5,7 @@
 
 #include "Canvas.h"
 #include "Color.h"
+#include <GlobalRoutinen.h>
 
 #include <QString>
 #include <array>

@@ -64,6 +64,13 @@ void TKoordSysBasis::YWerteBerechnen()
         YWerte[j] = PixelZuY(j);
 }
 
+void TKoordSysBasis::KastenLeeren(Canvas* C) const
+{
+    C->Pen.Width = 1;
+    C->Pen.Color = clWhite;
+    C->Rectangle(0, 0, 640, 640);
+}
+
 void TKoordSysBasis::RasterMalen(Canvas* C, bool MitPunktlinien) const
 {
     C->Pen.Width = 1;
@@ -88,15 +95,20 @@ void TKoordSysBasis::RasterMalen(Canvas* C, bool MitPunktlinien) const
 
 void TKoordSysBasis::AchsenMalen(Canvas* C) const
 {
-    C->Pen.Width = 1;
-    C->Pen.Color = clBlack;
     C->Font.Color = clBlack;
     C->Font.Name = QStringLiteral("Tahoma");
     C->Font.SetSize(8);
     C->Font.Bold = false;
     C->Font.Italic = false;
     C->Font.Underline = false;
+    AchsenStricheMalen(C);
+    C->TextOut(X0 + 20 - 9, Y0 + 20 + 2, QStringLiteral("0"));
+}
 
+void TKoordSysBasis::AchsenStricheMalen(Canvas* C) const
+{
+    C->Pen.Width = 1;
+    C->Pen.Color = clBlack;
     const int ax = X0 + 20;    // column of the y axis
     const int ay = Y0 + 20;    // row of the x axis
     const int e = Seite + 38;  // right end of the x axis
@@ -132,14 +144,16 @@ void TKoordSysBasis::AchsenMalen(Canvas* C) const
         Linie(C, ax - 3, r, ax + 4, r);
     }
     C->Pen.Color = clBlack;
-
-    C->TextOut(ax - 9, ay + 2, QStringLiteral("0"));
 }
 
 void TKoordSysBasis::XMarke(Canvas* C, int k) const
 {
-    const QString t = IntToStr(k * EinheitX);
-    C->TextOut(X0 + 20 + k * PixelX - C->TextWidth(t) / 2, Y0 + 24, t);
+    XMarke(C, k, IntToStr(k * EinheitX));
+}
+
+void TKoordSysBasis::XMarke(Canvas* C, int k, const QString& Text) const
+{
+    C->TextOut(X0 + 20 + k * PixelX - C->TextWidth(Text) / 2, Y0 + 24, Text);
 }
 
 void TKoordSysBasis::YMarke(Canvas* C, int k) const

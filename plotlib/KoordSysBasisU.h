@@ -62,14 +62,20 @@ public:
     QString GetMassY() const { return MassY; }
 
 protected:
+    // Clears the 640 x 640 box: white pen, the canvas's brush.
+    void KastenLeeren(Canvas* C) const;
     // Grid over the plot square; 'S' draws only when MitPunktlinien.
     void RasterMalen(Canvas* C, bool MitPunktlinien) const;
     // Captions, axes with arrow heads, ticks (the one a step right of and above the origin
-    // red) and the "0"; the tick labels are the caller's (XMarke, YMarke).
+    // red) and the "0", in black Tahoma 8; the tick labels are the caller's (XMarke, YMarke).
     void AchsenMalen(Canvas* C) const;
-    // Label of grid step k on the x or y axis, in the font AchsenMalen set.
+    // The same in the canvas's font, without the "0".
+    void AchsenStricheMalen(Canvas* C) const;
+    // Label of grid step k on the x or y axis (k * EinheitX, k * EinheitY, or Text), in the
+    // canvas's font.
     void XMarke(Canvas* C, int k) const;
     void YMarke(Canvas* C, int k) const;
+    void XMarke(Canvas* C, int k, const QString& Text) const;
 
     int Seite;  // pixels of the plot square
 };

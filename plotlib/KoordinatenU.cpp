@@ -2,235 +2,34 @@
 
 #include <OKoordinatenU.h>
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QSignalBlocker>
-#include <algorithm>
-#include <array>
-
 TfrmKoordinaten* frmKoordinaten = nullptr;
 
 namespace {
 
-constexpr std::array<int, 5> Einheiten = {1, 5, 10, 50, 100};
-constexpr int Wahl = 5;
-constexpr char Urspruenge[] = {'M', 'L', 'U'};
-constexpr char Raster[] = {'P', 'L', 'O'};
-
-int EinheitIndex(int Einheit)
+TKoordinatenArt KoordinatenArt()
 {
-    for (int i = 0; i < int(Einheiten.size()); ++i)
-        if (Einheiten[i] == Einheit)
-            return i;
-    return Wahl;
-}
-
-QFont Schrift()
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(16);
-    f.setBold(true);
-    return f;
-}
-
-// A " Wahl " box with the chosen value left of its scroll bar 1..100.
-QGroupBox* WahlBox(QWidget* parent, const QString& name, int x, QLabel*& lbl, const QString& lblName,
-                   QScrollBar*& scr, const QString& scrName)
-{
-    auto* box = new QGroupBox(QStringLiteral(" Wahl "), parent);
-    box->setObjectName(name);
-    box->setGeometry(x, 104, 262, 62);
-    lbl = new QLabel(QStringLiteral("1"), box);
-    lbl->setObjectName(lblName);
-    lbl->setGeometry(10, 28, 40, 22);
-    lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    scr = new QScrollBar(Qt::Horizontal, box);
-    scr->setObjectName(scrName);
-    scr->setGeometry(62, 30, 184, 20);
-    scr->setRange(1, 100);
-    scr->setSingleStep(1);
-    scr->setPageStep(10);
-    // A tab stop; the right arrow key raises the value.
-    scr->setFocusPolicy(Qt::StrongFocus);
-    scr->setInvertedControls(false);
-    return box;
-}
-
-// Presets an axis from its unit without running a handler.
-void EinheitZeigen(int Einheit, TRadioGroup* grp, QGroupBox* box, QLabel* lbl, QScrollBar* scr)
-{
-    const int i = EinheitIndex(Einheit);
-    grp->SetItemIndex(i);
-    if (i == Wahl) {
-        box->setEnabled(true);
-        const QSignalBlocker block(scr);
-        scr->setValue(Einheit);
-        lbl->setText(QString::number(Einheit));
-    }
+    TKoordinatenArt a;
+    a.Urspruenge = {QStringLiteral("Mitte"), QStringLiteral("Links-Unten"), QStringLiteral("Unten-Mitte")};
+    a.UrsprungCodes = QStringLiteral("MLU");
+    a.FktLinks = 280;
+    a.Achsen = QRect(8, 174, 262, 100);
+    a.Raster = QRect(280, 174, 262, 100);
+    a.Help = QRect(8, 282, 104, 33);
+    a.Abbrechen = QRect(326, 282, 104, 33);
+    a.Ok = QRect(438, 282, 104, 33);
+    return a;
 }
 
 }  // namespace
 
-TfrmKoordinaten::TfrmKoordinaten(QWidget* parent) : TForm(parent)
+TfrmKoordinaten::TfrmKoordinaten(QWidget* parent) : TfrmKoordinatenBasis(KoordinatenArt(), parent) {}
+
+void TfrmKoordinaten::UrsprungSetzen(char Ursprung)
 {
-    createComponents();
-    grpArg->OnClick = [this] { grpArgClick(); };
-    grpFkt->OnClick = [this] { grpFktClick(); };
-    connect(scrWahlArg, &QScrollBar::valueChanged, this, &TfrmKoordinaten::scrWahlArgChange);
-    connect(scrWahlFkt, &QScrollBar::valueChanged, this, &TfrmKoordinaten::scrWahlFktChange);
-    connect(btnOk, &QPushButton::clicked, this, &TfrmKoordinaten::btnOkClick);
-    connect(btnAbbrechen, &QPushButton::clicked, this, &TfrmKoordinaten::btnAbbrechenClick);
+    KoordSys->SetUrsprung(Ursprung);
 }
 
-void TfrmKoordinaten::createComponents()
+void TfrmKoordinaten::NachOk()
 {
-    setObjectName(QStringLiteral("frmKoordinaten"));
-    setWindowTitle(QStringLiteral("Koordinatensystem"));
-    SetClientSize(550, 323);
-    setFont(Schrift());
-    HelpContext = 120;
-
-    const QStringList einheiten = {QStringLiteral("1"),  QStringLiteral("5"),   QStringLiteral("10"),
-                                   QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("Wahl")};
-    grpArg = new TRadioGroup(QStringLiteral("grpArg"), QStringLiteral(" Argumentwert/Einheitsschritt "), einheiten,
-                             3, this);
-    grpArg->setGeometry(8, 8, 262, 90);
-    grpWahlArg = WahlBox(this, QStringLiteral("grpWahlArg"), 8, lblWahlArg, QStringLiteral("lblWahlArg"),
-                         scrWahlArg, QStringLiteral("scrWahlArg"));
-
-    grpFkt = new TRadioGroup(QStringLiteral("grpFkt"), QStringLiteral(" Funktionswert/Einheitsschritt "), einheiten,
-                             3, this);
-    grpFkt->setGeometry(280, 8, 262, 90);
-    grpWahlFkt = WahlBox(this, QStringLiteral("grpWahlFkt"), 280, lblWahlFkt, QStringLiteral("lblWahlFkt"),
-                         scrWahlFkt, QStringLiteral("scrWahlFkt"));
-
-    grpAchsen = new TRadioGroup(QStringLiteral("grpAchsen"), QStringLiteral(" Ursprung "),
-                                {QStringLiteral("Mitte"), QStringLiteral("Links-Unten"), QStringLiteral("Unten-Mitte")},
-                                1, this);
-    grpAchsen->setGeometry(8, 174, 262, 100);
-    grpRaster = new TRadioGroup(QStringLiteral("grpRaster"), QStringLiteral(" Raster "),
-                                {QStringLiteral("Punkte"), QStringLiteral("Linien"), QStringLiteral("Ohne")}, 1, this);
-    grpRaster->setGeometry(280, 174, 262, 100);
-
-    for (TRadioGroup* g : {grpArg, grpFkt, grpAchsen, grpRaster})
-        g->SetItemIndex(0);
-    grpWahlArg->setEnabled(false);
-    grpWahlFkt->setEnabled(false);
-
-    btnHelp = CreateButton(TButtonKind::Help, QStringLiteral("btnHelp"), 8, 282, 104, 33);
-    btnAbbrechen = CreateButton(TButtonKind::Cancel, QStringLiteral("btnAbbrechen"), 326, 282, 104, 33);
-    btnOk = CreateButton(TButtonKind::Ok, QStringLiteral("btnOk"), 438, 282, 104, 33);
-}
-
-void TfrmKoordinaten::FormActivate()
-{
-    KoordOk = false;
-    if (!KoordSys)
-        return;
-    alteEinheitX_ = KoordSys->GetEinheitX();
-    alteEinheitY_ = KoordSys->GetEinheitY();
-
-    // Presetting runs no handler: the units of KoordSys stay as they are.
-    const QSignalBlocker blockArg(scrWahlArg);
-    const QSignalBlocker blockFkt(scrWahlFkt);
-    if (EinheitIndex(alteEinheitX_) != Wahl) {
-        scrWahlArg->setValue(1);
-        lblWahlArg->setText(QStringLiteral("1"));
-        grpWahlArg->setEnabled(false);
-    }
-    if (EinheitIndex(alteEinheitY_) != Wahl) {
-        scrWahlFkt->setValue(1);
-        lblWahlFkt->setText(QStringLiteral("1"));
-        grpWahlFkt->setEnabled(false);
-    }
-    btnOk->setFocus();
-
-    switch (KoordSys->GetUrsprung()) {
-    case 'M': grpAchsen->SetItemIndex(0); break;
-    case 'L': grpAchsen->SetItemIndex(1); break;
-    case 'U': grpAchsen->SetItemIndex(2); break;
-    default: break;
-    }
-    switch (KoordSys->GetRaster()) {
-    case 'P': grpRaster->SetItemIndex(0); break;
-    case 'L': grpRaster->SetItemIndex(1); break;
-    case 'O': grpRaster->SetItemIndex(2); break;
-    default: break;
-    }
-
-    EinheitZeigen(alteEinheitX_, grpArg, grpWahlArg, lblWahlArg, scrWahlArg);
-    EinheitZeigen(alteEinheitY_, grpFkt, grpWahlFkt, lblWahlFkt, scrWahlFkt);
-}
-
-void TfrmKoordinaten::grpArgClick()
-{
-    if (!KoordSys)
-        return;
-    grpWahlArg->setEnabled(false);
-    const int i = grpArg->ItemIndex();
-    if (i >= 0 && i < Wahl) {
-        KoordSys->SetEinheitX(Einheiten[i]);
-    } else if (i == Wahl) {
-        grpWahlArg->setEnabled(true);
-        lblWahlArg->setText(QString::number(scrWahlArg->value()));
-        KoordSys->SetEinheitX(scrWahlArg->value());
-    }
-}
-
-void TfrmKoordinaten::grpFktClick()
-{
-    if (!KoordSys)
-        return;
-    grpWahlFkt->setEnabled(false);
-    const int i = grpFkt->ItemIndex();
-    if (i >= 0 && i < Wahl) {
-        KoordSys->SetEinheitY(Einheiten[i]);
-    } else if (i == Wahl) {
-        grpWahlFkt->setEnabled(true);
-        lblWahlFkt->setText(QString::number(scrWahlFkt->value()));
-        KoordSys->SetEinheitY(scrWahlFkt->value());
-    }
-}
-
-void TfrmKoordinaten::scrWahlArgChange()
-{
-    if (!KoordSys)
-        return;
-    lblWahlArg->setText(QString::number(scrWahlArg->value()));
-    KoordSys->SetEinheitX(scrWahlArg->value());
-}
-
-void TfrmKoordinaten::scrWahlFktChange()
-{
-    if (!KoordSys)
-        return;
-    lblWahlFkt->setText(QString::number(scrWahlFkt->value()));
-    KoordSys->SetEinheitY(scrWahlFkt->value());
-}
-
-void TfrmKoordinaten::btnOkClick()
-{
-    if (KoordSys) {
-        KoordSys->SetUrsprung(Urspruenge[std::max(0, grpAchsen->ItemIndex())]);
-        KoordSys->SetRaster(Raster[std::max(0, grpRaster->ItemIndex())]);
-        KoordSys->XWerteBerechnen();
-        KoordOk = true;
-    }
-    SetModalResult(mrOk);
-}
-
-void TfrmKoordinaten::btnAbbrechenClick()
-{
-    SetModalResult(mrCancel);
-}
-
-// However the dialog was closed without OK, the units get back their opening values.
-void TfrmKoordinaten::FormDeactivate()
-{
-    if (ModalResult() != mrOk && KoordSys) {
-        KoordSys->SetEinheitX(alteEinheitX_);
-        KoordSys->SetEinheitY(alteEinheitY_);
-    }
+    KoordSys->XWerteBerechnen();
 }

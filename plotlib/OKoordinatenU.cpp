@@ -64,9 +64,7 @@ void TKoordSys::SetMassY(const QString& Text) { MassY = Masstext(Text); }
 
 void TKoordSys::Zeichnen(Canvas* C) const
 {
-    C->Pen.Width = 1;
-    C->Pen.Color = clWhite;
-    C->Rectangle(0, 0, 640, 640);
+    KastenLeeren(C);
     RasterZeichnen(C);
     AchsenZeichnen(C);
 }

@@ -12,9 +12,10 @@ namespace {
 // The sample of function Nr in column Spalte, or nullptr when there is none.
 TFktPunkt* Punkt(int Nr, int Spalte)
 {
-    if (Nr < 1 || Nr > MaxFkt || !Fkt[Nr] || Spalte < 0 || Spalte > 600)
+    TFkt* f = Funktion(Nr);
+    if (!f || Spalte < 0 || Spalte > 600)
         return nullptr;
-    return &Fkt[Nr]->Punkte[Spalte];
+    return &f->Punkte[Spalte];
 }
 
 // Number of the row that holds function Nr in column Spalte, 0 when none does.
@@ -34,8 +35,9 @@ bool Eintragbar()
 
 void ZeileSchreiben(int r)
 {
-    TFktPunkt& p = Fkt[AktFkt]->Punkte[CursorX];
-    *Tab[r] = TTab(AktFkt, Fkt[AktFkt]->Farbe, CursorX, XWerte[CursorX], p.Y);
+    TFkt* f = Funktion(AktFkt);
+    TFktPunkt& p = f->Punkte[CursorX];
+    *Tab[r] = TTab(AktFkt, f->Farbe, CursorX, XWerte[CursorX], p.Y);
     p.InTabelle = true;
 }
 
@@ -111,9 +113,9 @@ void TabFktLoeschen(std::uint8_t Nr)
 
 void TabLeeren()
 {
-    for (int f = 1; f <= MaxFkt; ++f)
-        if (Fkt[f])
-            for (TFktPunkt& p : Fkt[f]->Punkte)
+    for (int n = 1; n <= MaxFkt; ++n)
+        if (TFkt* f = Funktion(n))
+            for (TFktPunkt& p : f->Punkte)
                 p.InTabelle = false;
     AnzTab = 0;
 }

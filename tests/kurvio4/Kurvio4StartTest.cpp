@@ -2,6 +2,7 @@
 #include "StartmenueU.h"
 
 #include "Global1U.h"
+#include "Zuordnen1U.h"
 #include "../plotlib/LetteringSupport.h"
 #include "Recorders.h"
 
@@ -88,11 +89,30 @@ TEST_F(Kurvio4StartTest, AktivierungSetztMaximiertUndSchriftFaktor)
     EXPECT_FLOAT_EQ(Global1U::SchriftFaktor, 0.8f);
 }
 
-// The exercise windows are not there yet: their items leave the start window open.
-TEST_F(Kurvio4StartTest, UebungspunkteOeffnenNochNichts)
+// "Term – Graph" hides the start window while its window is open.
+TEST_F(Kurvio4StartTest, TermGraphOeffnetSeinFenster)
+{
+    frmZuordnen1 = new TfrmZuordnen1;
+    bool startVerborgen = false;
+    QString titel;
+    ImDialog([&](QWidget* d) {
+        startVerborgen = !frmStart->isVisible();
+        titel = d->windowTitle();
+        d->close();
+    });
+    Klicken("Typ1");
+    EXPECT_TRUE(startVerborgen);
+    EXPECT_EQ(titel, QStringLiteral("Term – Graph"));
+    EXPECT_TRUE(frmStart->isVisible());
+    delete frmZuordnen1;
+    frmZuordnen1 = nullptr;
+}
+
+// The "Typ – Formel" window is not there yet: its item leaves the start window open.
+TEST_F(Kurvio4StartTest, TypFormelOeffnetNochNichts)
 {
     MessageRecorder meldungen;
-    for (const char* name : {"Typ1", "Typ2"}) {
+    for (const char* name : {"Typ2"}) {
         Klicken(name);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << name;
         EXPECT_TRUE(frmStart->isVisible()) << name;

@@ -78,6 +78,8 @@ TEST_F(Koordinaten, OpensWithTheSelectionsOfTheSystemAndChangesNothing)
     EXPECT_EQ(Dialog.scrWahlFkt->value(), 20);
     EXPECT_EQ(Dialog.lblWahlFkt->text(), QStringLiteral("20"));
     EXPECT_EQ(Dialog.focusWidget(), Dialog.btnOk);
+    EXPECT_EQ(TabFolge(&Dialog), QStringList({"grpArg", "scrWahlArg", "grpFkt", "scrWahlFkt", "grpAchsen", "grpRaster",
+                                              "btnHelp", "btnAbbrechen", "btnOk"}));
     // Presetting the groups and scroll bars runs none of their handlers.
     EXPECT_EQ(KoordSys->EinheitX, 10);
     EXPECT_EQ(KoordSys->EinheitY, 20);
@@ -152,17 +154,8 @@ TEST_F(Koordinaten, OkAppliesOriginAndGridWithTwentyPixelsPerStep)
 
 TEST_F(Koordinaten, EveryOtherWayOfClosingGivesBackTheUnitsOfThisOpening)
 {
-    struct Weg {
-        const char* name;
-        std::function<void(TfrmKoordinaten&)> schliessen;
-    };
-    const Weg wege[] = {
-        {"Abbrechen", [](TfrmKoordinaten& d) { QTest::mouseClick(d.btnAbbrechen, Qt::LeftButton); }},
-        {"Esc", [](TfrmKoordinaten& d) { QTest::keyClick(d.btnOk, Qt::Key_Escape); }},
-        {"title bar", [](TfrmKoordinaten& d) { d.close(); }},
-    };
-    for (const Weg& w : wege) {
-        SCOPED_TRACE(w.name);
+    for (const Schliessweg& w : AndereSchliesswege()) {
+        SCOPED_TRACE(w.Name);
         Anlegen('M', 'P', 300, 300, 1, 1, 20);
         Oeffnen();
         Klicken(Dialog.grpArg, 1);
@@ -177,7 +170,7 @@ TEST_F(Koordinaten, EveryOtherWayOfClosingGivesBackTheUnitsOfThisOpening)
         EXPECT_EQ(KoordSys->EinheitY, 11);
         Klicken(Dialog.grpAchsen, 1);
         Klicken(Dialog.grpRaster, 2);
-        w.schliessen(Dialog);
+        w.Schliessen(Dialog);
         EXPECT_FALSE(Dialog.isVisible());
         EXPECT_FALSE(KoordOk);
         EXPECT_EQ(KoordSys->EinheitX, 5);

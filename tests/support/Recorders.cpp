@@ -3,7 +3,10 @@
 #include "Keyboard.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QDir>
+#include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -76,4 +79,28 @@ void ImDialog(std::function<void(QWidget*)> f)
         ASSERT_NE(d, nullptr);
         f(d);
     });
+}
+
+QStringList TabFolge(QWidget* window)
+{
+    QStringList namen;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        const bool knopf = qobject_cast<QRadioButton*>(w) && w->parentWidget();
+        const QString name = knopf ? w->parentWidget()->objectName() : w->objectName();
+        if (namen.isEmpty() || namen.back() != name)
+            namen << name;
+    }
+    return namen;
+}
+
+std::vector<Schliessweg> AndereSchliesswege()
+{
+    auto knopf = [](QWidget& d, const char* name) { return d.findChild<QPushButton*>(QString::fromLatin1(name)); };
+    return {
+        {"Abbrechen", [knopf](QWidget& d) { QTest::mouseClick(knopf(d, "btnAbbrechen"), Qt::LeftButton); }},
+        {"Esc", [knopf](QWidget& d) { QTest::keyClick(knopf(d, "btnOk"), Qt::Key_Escape); }},
+        {"title bar", [](QWidget& d) { d.close(); }},
+    };
 }

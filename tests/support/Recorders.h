@@ -50,3 +50,15 @@ QString SaveGrab(const QImage& image, const QString& name);
 // Runs `f` on the next modal dialog as soon as it is shown (call before the command
 // that opens it).
 void ImDialog(std::function<void(QWidget*)> f);
+
+// The names of the widgets that Tab reaches in `window`, in focus-chain order from the
+// first one after the window; radio buttons are named after their group, once.
+QStringList TabFolge(QWidget* window);
+
+// The ways of closing a dialog without OK: a click on its "btnAbbrechen", Esc on its
+// "btnOk", the title bar's close box.
+struct Schliessweg {
+    const char* Name;
+    std::function<void(QWidget& Dialog)> Schliessen;
+};
+std::vector<Schliessweg> AndereSchliesswege();

@@ -13,3 +13,9 @@ public:
 inline constexpr int MaxFkt = 5;
 
 extern std::array<TFkt*, MaxFkt + 1> Fkt;
+
+// Function Nr; nullptr outside 1..MaxFkt or while there is none.
+inline TFkt* Funktion(int Nr)
+{
+    return Nr >= 1 && Nr <= MaxFkt ? Fkt[Nr] : nullptr;
+}

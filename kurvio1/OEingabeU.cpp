@@ -1,0 +1,3 @@
+#include "OEingabeU.h"
+
+TFkt* Fkt = nullptr;
