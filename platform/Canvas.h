@@ -99,6 +99,7 @@ public:
 private:
     void plot(int x, int y, TColor c, bool gap);
     void line1(int x1, int y1, int x2, int y2);
+    // Callers check Log first, so that no text is built without a log.
     void log(const QString& line);
     void changed();
 
