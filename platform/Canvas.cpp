@@ -148,6 +148,44 @@ QPen qtPen(const TPen& pen)
 
 Canvas::Canvas(QImage* target) : target_(target) {}
 
+Canvas::~Canvas() = default;
+
+void Canvas::SetTarget(QImage* target)
+{
+    closeRunPainter();
+    target_ = target;
+}
+
+void Canvas::BeginRun()
+{
+    inRun_ = true;
+}
+
+void Canvas::EndRun()
+{
+    closeRunPainter();
+    inRun_ = false;
+}
+
+void Canvas::closeRunPainter()
+{
+    runPainter_.reset();
+}
+
+// The open painter of a run, set up for the current pen; a new pen opens a new one.
+QPainter* Canvas::runPainter()
+{
+    if (runPainter_ && runPen_.Color == Pen.Color && runPen_.Width == Pen.Width && runPen_.Style == Pen.Style &&
+        runPen_.Mode == Pen.Mode)
+        return runPainter_.get();
+    runPainter_.reset();
+    runPainter_ = std::make_unique<QPainter>(target_);
+    preparePainter(*runPainter_, Pen, true);
+    runPainter_->setPen(qtPen(Pen));
+    runPen_ = Pen;
+    return runPainter_.get();
+}
+
 void Canvas::log(const QString& line)
 {
     Log->append(line);
@@ -226,7 +264,10 @@ void Canvas::LineTo(int x, int y)
     const QPoint to(x, y);
     if (target_ && Pen.Style != PenStyle::Clear && to != pos_) {
         if (Pen.Width <= 1) {
+            closeRunPainter();
             line1(pos_.x(), pos_.y(), x, y);
+        } else if (inRun_) {
+            runPainter()->drawLine(pos_, to);
         } else {
             QPainter p(target_);
             preparePainter(p, Pen, true);
@@ -240,6 +281,7 @@ void Canvas::LineTo(int x, int y)
 
 void Canvas::Polyline(const QVector<QPoint>& points)
 {
+    closeRunPainter();
     if (Log)
         log(QStringLiteral("Polyline(%1) %2").arg(pointsText(points), penText(Pen)));
     if (!target_ || points.size() < 2 || Pen.Style == PenStyle::Clear)
@@ -259,6 +301,7 @@ void Canvas::Polyline(const QVector<QPoint>& points)
 
 void Canvas::Polygon(const QVector<QPoint>& points)
 {
+    closeRunPainter();
     if (Log)
         log(QStringLiteral("Polygon(%1) %2 %3").arg(pointsText(points), penText(Pen), brushText(Brush)));
     if (!target_ || points.size() < 2)
@@ -291,6 +334,7 @@ void Canvas::Polygon(const QVector<QPoint>& points)
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2)
 {
+    closeRunPainter();
     if (Log)
         log(QStringLiteral("Rectangle(%1,%2,%3,%4) %5 %6")
                 .arg(x1).arg(y1).arg(x2).arg(y2).arg(penText(Pen), brushText(Brush)));
@@ -337,6 +381,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 {
+    closeRunPainter();
     if (Log)
         log(QStringLiteral("Ellipse(%1,%2,%3,%4) %5 %6")
                 .arg(x1).arg(y1).arg(x2).arg(y2).arg(penText(Pen), brushText(Brush)));
@@ -360,6 +405,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 
 void Canvas::FillRect(int x1, int y1, int x2, int y2)
 {
+    closeRunPainter();
     if (Log)
         log(QStringLiteral("FillRect(%1,%2,%3,%4) %5").arg(x1).arg(y1).arg(x2).arg(y2).arg(brushText(Brush)));
     if (!target_ || x2 <= x1 || y2 <= y1 || Brush.Style != BrushStyle::Solid)
@@ -372,6 +418,7 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2)
 
 void Canvas::SetPixel(int x, int y, TColor c)
 {
+    closeRunPainter();
     if (Log)
         log(QStringLiteral("SetPixel(%1,%2,%3)").arg(x).arg(y).arg(colorName(c)));
     if (!target_ || x < 0 || y < 0 || x >= target_->width() || y >= target_->height())
@@ -382,6 +429,7 @@ void Canvas::SetPixel(int x, int y, TColor c)
 
 TColor Canvas::Pixel(int x, int y) const
 {
+    const_cast<Canvas*>(this)->closeRunPainter();
     if (!target_ || x < 0 || y < 0 || x >= target_->width() || y >= target_->height())
         return 0xFFFFFFFFu;
     return FromQColor(QColor(target_->pixel(x, y)));
@@ -389,6 +437,7 @@ TColor Canvas::Pixel(int x, int y) const
 
 void Canvas::TextOut(int x, int y, const QString& text)
 {
+    closeRunPainter();
     const bool opaque = !TransparentText && Brush.Style == BrushStyle::Solid;
     if (Log)
         log(QStringLiteral("TextOut(%1,%2,\"%3\") %4 bg=%5")
@@ -424,6 +473,7 @@ int Canvas::TextHeight(const QString&) const
 
 void Canvas::TextOutRotated(int x, int y, int angleDegrees, const QString& text)
 {
+    closeRunPainter();
     if (Log)
         log(QStringLiteral("TextOutRotated(%1,%2,%3,\"%4\") %5")
                 .arg(x).arg(y).arg(angleDegrees).arg(text, fontText(Font)));
@@ -443,6 +493,7 @@ void Canvas::TextOutRotated(int x, int y, int angleDegrees, const QString& text)
 
 void Canvas::Draw(int x, int y, const QImage& image)
 {
+    closeRunPainter();
     if (Log)
         log(QStringLiteral("Draw(%1,%2) %3x%4").arg(x).arg(y).arg(image.width()).arg(image.height()));
     if (!target_ || image.isNull())
@@ -455,6 +506,7 @@ void Canvas::Draw(int x, int y, const QImage& image)
 
 void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& image)
 {
+    closeRunPainter();
     if (Log)
         log(QStringLiteral("StretchDraw(%1,%2,%3,%4) %5x%6")
                 .arg(x1).arg(y1).arg(x2).arg(y2).arg(image.width()).arg(image.height()));
