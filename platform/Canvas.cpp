@@ -148,10 +148,47 @@ QPen qtPen(const TPen& pen)
 
 Canvas::Canvas(QImage* target) : target_(target) {}
 
+Canvas::~Canvas() = default;
+
+void Canvas::SetTarget(QImage* target)
+{
+    closeRunPainter();
+    target_ = target;
+}
+
+void Canvas::BeginRun()
+{
+    inRun_ = true;
+}
+
+void Canvas::EndRun()
+{
+    closeRunPainter();
+    inRun_ = false;
+}
+
+void Canvas::closeRunPainter()
+{
+    runPainter_.reset();
+}
+
+// The open painter of a run, set up for the current pen; a new pen opens a new one.
+QPainter* Canvas::runPainter()
+{
+    if (runPainter_ && runPen_.Color == Pen.Color && runPen_.Width == Pen.Width && runPen_.Style == Pen.Style &&
+        runPen_.Mode == Pen.Mode)
+        return runPainter_.get();
+    runPainter_.reset();
+    runPainter_ = std::make_unique<QPainter>(target_);
+    preparePainter(*runPainter_, Pen, true);
+    runPainter_->setPen(qtPen(Pen));
+    runPen_ = Pen;
+    return runPainter_.get();
+}
+
 void Canvas::log(const QString& line)
 {
-    if (Log)
-        Log->append(line);
+    Log->append(line);
 }
 
 void Canvas::changed()
@@ -214,18 +251,23 @@ void Canvas::line1(int x1, int y1, int x2, int y2)
 
 void Canvas::MoveTo(int x, int y)
 {
-    log(QStringLiteral("MoveTo(%1,%2)").arg(x).arg(y));
+    if (Log)
+        log(QStringLiteral("MoveTo(%1,%2)").arg(x).arg(y));
     pos_ = QPoint(x, y);
     dotPhase_ = 0;
 }
 
 void Canvas::LineTo(int x, int y)
 {
-    log(QStringLiteral("LineTo(%1,%2) from %3,%4 %5").arg(x).arg(y).arg(pos_.x()).arg(pos_.y()).arg(penText(Pen)));
+    if (Log)
+        log(QStringLiteral("LineTo(%1,%2) from %3,%4 %5").arg(x).arg(y).arg(pos_.x()).arg(pos_.y()).arg(penText(Pen)));
     const QPoint to(x, y);
     if (target_ && Pen.Style != PenStyle::Clear && to != pos_) {
         if (Pen.Width <= 1) {
+            closeRunPainter();
             line1(pos_.x(), pos_.y(), x, y);
+        } else if (inRun_) {
+            runPainter()->drawLine(pos_, to);
         } else {
             QPainter p(target_);
             preparePainter(p, Pen, true);
@@ -239,7 +281,9 @@ void Canvas::LineTo(int x, int y)
 
 void Canvas::Polyline(const QVector<QPoint>& points)
 {
-    log(QStringLiteral("Polyline(%1) %2").arg(pointsText(points), penText(Pen)));
+    closeRunPainter();
+    if (Log)
+        log(QStringLiteral("Polyline(%1) %2").arg(pointsText(points), penText(Pen)));
     if (!target_ || points.size() < 2 || Pen.Style == PenStyle::Clear)
         return;
     if (Pen.Width <= 1) {
@@ -257,7 +301,9 @@ void Canvas::Polyline(const QVector<QPoint>& points)
 
 void Canvas::Polygon(const QVector<QPoint>& points)
 {
-    log(QStringLiteral("Polygon(%1) %2 %3").arg(pointsText(points), penText(Pen), brushText(Brush)));
+    closeRunPainter();
+    if (Log)
+        log(QStringLiteral("Polygon(%1) %2 %3").arg(pointsText(points), penText(Pen), brushText(Brush)));
     if (!target_ || points.size() < 2)
         return;
     if (Brush.Style == BrushStyle::Solid) {
@@ -288,8 +334,10 @@ void Canvas::Polygon(const QVector<QPoint>& points)
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    log(QStringLiteral("Rectangle(%1,%2,%3,%4) %5 %6")
-            .arg(x1).arg(y1).arg(x2).arg(y2).arg(penText(Pen), brushText(Brush)));
+    closeRunPainter();
+    if (Log)
+        log(QStringLiteral("Rectangle(%1,%2,%3,%4) %5 %6")
+                .arg(x1).arg(y1).arg(x2).arg(y2).arg(penText(Pen), brushText(Brush)));
     if (x2 < x1)
         std::swap(x1, x2);
     if (y2 < y1)
@@ -333,8 +381,10 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    log(QStringLiteral("Ellipse(%1,%2,%3,%4) %5 %6")
-            .arg(x1).arg(y1).arg(x2).arg(y2).arg(penText(Pen), brushText(Brush)));
+    closeRunPainter();
+    if (Log)
+        log(QStringLiteral("Ellipse(%1,%2,%3,%4) %5 %6")
+                .arg(x1).arg(y1).arg(x2).arg(y2).arg(penText(Pen), brushText(Brush)));
     if (x2 < x1)
         std::swap(x1, x2);
     if (y2 < y1)
@@ -355,7 +405,9 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 
 void Canvas::FillRect(int x1, int y1, int x2, int y2)
 {
-    log(QStringLiteral("FillRect(%1,%2,%3,%4) %5").arg(x1).arg(y1).arg(x2).arg(y2).arg(brushText(Brush)));
+    closeRunPainter();
+    if (Log)
+        log(QStringLiteral("FillRect(%1,%2,%3,%4) %5").arg(x1).arg(y1).arg(x2).arg(y2).arg(brushText(Brush)));
     if (!target_ || x2 <= x1 || y2 <= y1 || Brush.Style != BrushStyle::Solid)
         return;
     QPainter p(target_);
@@ -366,7 +418,9 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2)
 
 void Canvas::SetPixel(int x, int y, TColor c)
 {
-    log(QStringLiteral("SetPixel(%1,%2,%3)").arg(x).arg(y).arg(colorName(c)));
+    closeRunPainter();
+    if (Log)
+        log(QStringLiteral("SetPixel(%1,%2,%3)").arg(x).arg(y).arg(colorName(c)));
     if (!target_ || x < 0 || y < 0 || x >= target_->width() || y >= target_->height())
         return;
     target_->setPixel(x, y, rgbOf(c));
@@ -375,6 +429,7 @@ void Canvas::SetPixel(int x, int y, TColor c)
 
 TColor Canvas::Pixel(int x, int y) const
 {
+    const_cast<Canvas*>(this)->closeRunPainter();
     if (!target_ || x < 0 || y < 0 || x >= target_->width() || y >= target_->height())
         return 0xFFFFFFFFu;
     return FromQColor(QColor(target_->pixel(x, y)));
@@ -382,10 +437,12 @@ TColor Canvas::Pixel(int x, int y) const
 
 void Canvas::TextOut(int x, int y, const QString& text)
 {
+    closeRunPainter();
     const bool opaque = !TransparentText && Brush.Style == BrushStyle::Solid;
-    log(QStringLiteral("TextOut(%1,%2,\"%3\") %4 bg=%5")
-            .arg(x).arg(y).arg(text, fontText(Font),
-                               opaque ? colorName(Brush.Color) : QStringLiteral("transparent")));
+    if (Log)
+        log(QStringLiteral("TextOut(%1,%2,\"%3\") %4 bg=%5")
+                .arg(x).arg(y).arg(text, fontText(Font),
+                                   opaque ? colorName(Brush.Color) : QStringLiteral("transparent")));
     const QFont font = ToQFont(Font);
     const QFontMetrics fm(font);
     const QString shown = isSymbolFont(Font) ? SymbolText(text) : text;
@@ -416,8 +473,10 @@ int Canvas::TextHeight(const QString&) const
 
 void Canvas::TextOutRotated(int x, int y, int angleDegrees, const QString& text)
 {
-    log(QStringLiteral("TextOutRotated(%1,%2,%3,\"%4\") %5")
-            .arg(x).arg(y).arg(angleDegrees).arg(text, fontText(Font)));
+    closeRunPainter();
+    if (Log)
+        log(QStringLiteral("TextOutRotated(%1,%2,%3,\"%4\") %5")
+                .arg(x).arg(y).arg(angleDegrees).arg(text, fontText(Font)));
     if (!target_ || text.isEmpty())
         return;
     const QFont font = ToQFont(Font);
@@ -434,7 +493,9 @@ void Canvas::TextOutRotated(int x, int y, int angleDegrees, const QString& text)
 
 void Canvas::Draw(int x, int y, const QImage& image)
 {
-    log(QStringLiteral("Draw(%1,%2) %3x%4").arg(x).arg(y).arg(image.width()).arg(image.height()));
+    closeRunPainter();
+    if (Log)
+        log(QStringLiteral("Draw(%1,%2) %3x%4").arg(x).arg(y).arg(image.width()).arg(image.height()));
     if (!target_ || image.isNull())
         return;
     QPainter p(target_);
@@ -445,8 +506,10 @@ void Canvas::Draw(int x, int y, const QImage& image)
 
 void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& image)
 {
-    log(QStringLiteral("StretchDraw(%1,%2,%3,%4) %5x%6")
-            .arg(x1).arg(y1).arg(x2).arg(y2).arg(image.width()).arg(image.height()));
+    closeRunPainter();
+    if (Log)
+        log(QStringLiteral("StretchDraw(%1,%2,%3,%4) %5x%6")
+                .arg(x1).arg(y1).arg(x2).arg(y2).arg(image.width()).arg(image.height()));
     if (!target_ || image.isNull() || x2 <= x1 || y2 <= y1)
         return;
     QPainter p(target_);

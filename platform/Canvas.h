@@ -15,6 +15,9 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <memory>
+
+class QPainter;
 
 enum class PenStyle { Solid, Dot, Clear };
 enum class PenMode { Copy, NotXor };
@@ -57,8 +60,11 @@ QFont ToQFont(const TFont& f);
 class Canvas {
 public:
     explicit Canvas(QImage* target = nullptr);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
-    void SetTarget(QImage* target) { target_ = target; }
+    void SetTarget(QImage* target);
     QImage* Target() const { return target_; }
 
     TPen Pen;
@@ -91,6 +97,14 @@ public:
     void Draw(int x, int y, const QImage& image);
     void StretchDraw(int x1, int y1, int x2, int y2, const QImage& image);
 
+    // A run of lines: between BeginRun and EndRun, LineTo with a wide pen draws through one
+    // painter that stays open while the pen stays the same (the pixels are those of single
+    // LineTo calls); any other drawing operation closes it first. CloseRunPainter hands the
+    // surface back to readers in the middle of a run.
+    void BeginRun();
+    void EndRun();
+    void CloseRunPainter() { closeRunPainter(); }
+
     // Called after every drawing operation (a paint box shows the change).
     std::function<void()> OnChange;
     // When set, every operation appends one line: name, arguments and the state it used.
@@ -99,10 +113,16 @@ public:
 private:
     void plot(int x, int y, TColor c, bool gap);
     void line1(int x1, int y1, int x2, int y2);
+    // Callers check Log first, so that no text is built without a log.
     void log(const QString& line);
+    void closeRunPainter();
+    QPainter* runPainter();
     void changed();
 
     QImage* target_;
     QPoint pos_{0, 0};
     int dotPhase_ = 0;
+    bool inRun_ = false;
+    std::unique_ptr<QPainter> runPainter_;
+    TPen runPen_;
 };

@@ -101,6 +101,7 @@ void PaintBox::paintEvent(QPaintEvent*)
 {
     if (dirty_ || surface_.size() != size().expandedTo(QSize(1, 1)))
         runOnPaint();
+    canvas_.CloseRunPainter();
     QPainter p(this);
     p.drawImage(0, 0, surface_);
 }

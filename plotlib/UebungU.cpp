@@ -418,8 +418,10 @@ void TfrmUebung::GraphZeichnen(Canvas* C, std::uint8_t Nr)
     C->Pen.Width = LinienStaerke;
     C->Pen.Style = PenStyle::Solid;
     C->MoveTo(20, f.Punkte[0].PixelY + 20);
+    C->BeginRun();
     for (int j = 1; j <= 600; ++j)
         PaarZeichnen(C, f, j);
+    C->EndRun();
 }
 
 void TfrmUebung::PaarZeichnen(Canvas* C, const TFkt& F, int J)

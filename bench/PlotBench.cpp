@@ -1,0 +1,157 @@
+// Speed of the plot box of the linear-functions window: a full repaint with eight
+// graphs at line widths 1, 2 and 3, a cursor step and a mouse move, each beside a bare
+// QPainter drawing the same polylines on an image of the same size.
+#include "EinfuegenU.h"
+#include "Eingabe2U.h"
+#include "GlobalU.h"
+#include "KoordinatenU.h"
+#include "Linear1U.h"
+#include "OEingabeU.h"
+#include "PaintBox.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+TfrmLinear1* Fenster = nullptr;
+int Breite = 0;
+
+// Eight lines y = k·x + d, some of them leaving the box at the top or bottom edge.
+void Einrichten(int linienStaerke)
+{
+    if (!Fenster) {
+        frmKoordinaten = new TfrmKoordinaten;
+        frmEinfuegen = new TfrmEinfuegen;
+        frmEingabe2 = new TfrmEingabe2;
+        SchriftFaktor = 1;
+        Maximiert = false;
+        Teil = 3;
+        Fenster = new TfrmLinear1;
+        Fenster->show();
+        if (!QTest::qWaitForWindowExposed(Fenster))
+            std::abort();
+    }
+    if (Breite == linienStaerke)
+        return;
+    Breite = linienStaerke;
+    LinienStaerke = std::uint8_t(linienStaerke);
+    const float k[MaxFkt] = {0.25f, -0.5f, 1.0f, -1.5f, 2.0f, -3.0f, 0.75f, -0.125f};
+    const float d[MaxFkt] = {1.0f, -2.0f, 3.5f, 0.5f, -4.0f, 6.0f, -7.0f, 2.5f};
+    for (int i = 1; i <= MaxFkt; ++i) {
+        Fkt[i]->Aktiv = true;
+        Fkt[i]->K = k[i - 1];
+        Fkt[i]->D = d[i - 1];
+        Fkt[i]->Term = QStringLiteral("x");
+        Fkt[i]->Geaendert = true;
+    }
+    AktFkt = 1;
+    AktFktAktiv = true;
+    EingabeBeendet = true;
+    Fenster->FunktionenUebernehmen();
+    for (int i = 1; i <= MaxFkt; ++i)
+        Fkt[i]->Geaendert = false;
+    QApplication::processEvents();
+}
+
+// The runs of the graphs as the window draws them: inside the box, cut at the edges.
+std::vector<QPolygon> Linienzuege()
+{
+    std::vector<QPolygon> zuege;
+    for (int i = 1; i <= MaxFkt; ++i) {
+        QPolygon zug;
+        for (int j = 0; j <= 600; ++j) {
+            const auto& p = Fkt[i]->Punkte[j];
+            if (p.Lage == 'N') {
+                zug << QPoint(j + 20, p.PixelY + 20);
+            } else if (zug.size() > 1) {
+                zuege.push_back(zug);
+                zug.clear();
+            } else {
+                zug.clear();
+            }
+        }
+        if (zug.size() > 1)
+            zuege.push_back(zug);
+    }
+    return zuege;
+}
+
+void BoxNeuzeichnen(benchmark::State& State)
+{
+    Einrichten(int(State.range(0)));
+    for (auto _ : State) {
+        Fenster->pntFkt->Repaint();
+        benchmark::ClobberMemory();
+    }
+}
+
+void BoxBasis(benchmark::State& State)
+{
+    Einrichten(int(State.range(0)));
+    const std::vector<QPolygon> zuege = Linienzuege();
+    QImage bild(640, 640, QImage::Format_RGB32);
+    for (auto _ : State) {
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        for (std::size_t i = 0; i < zuege.size(); ++i) {
+            p.setPen(QPen(QColor::fromHsv(int(i * 40 % 360), 255, 200), int(State.range(0)), Qt::SolidLine,
+                          Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(zuege[i]);
+        }
+        p.end();
+        benchmark::ClobberMemory();
+    }
+}
+
+// One cursor step to the right and one back, as the learner presses the keys.
+void BoxCursorSchritt(benchmark::State& State)
+{
+    Einrichten(int(State.range(0)));
+    for (auto _ : State) {
+        QTest::keyClick(Fenster, Qt::Key_Right);
+        QTest::keyClick(Fenster, Qt::Key_Left);
+        QApplication::processEvents();
+    }
+    State.SetItemsProcessed(State.iterations() * 2);
+}
+
+// A mouse move over the plot box without a button, back and forth by one pixel.
+void BoxMausBewegung(benchmark::State& State)
+{
+    Einrichten(int(State.range(0)));
+    PaintBox* box = Fenster->pntFkt;
+    int x = 200;
+    for (auto _ : State) {
+        x = x == 200 ? 201 : 200;
+        QMouseEvent e(QEvent::MouseMove, QPointF(x, 300), box->mapToGlobal(QPointF(x, 300)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &e);
+        QApplication::processEvents();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BoxNeuzeichnen)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoxBasis)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoxCursorSchritt)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoxMausBewegung)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete Fenster;
+    return 0;
+}
