@@ -1,13 +1,21 @@
 #pragma once
 // Shared state of the "Typ – Formel" half. The window of this half sets its own font
-// factor; Maximiert and the frame routine are those of Global1U.
+// factor; Maximiert and the routines of both halves are those of Global1U.
 #include "Global1U.h"
 
 #include <array>
 
 namespace Global2U {
 
+using Global1U::ArbeitsflaecheAnlegen;
+using Global1U::MarkenBild;
+using Global1U::MeldungFalsch;
+using Global1U::MeldungGeloest;
+using Global1U::MeldungRichtig;
+using Global1U::Menuepunkt;
+using Global1U::MenueLeisteAnlegen;
 using Global1U::RahmenZeichnen;
+using Global1U::Verbindbar;
 
 // Copies of the window's coordinate values.
 extern int YMin, YMax, X0, Y0, EinheitY, PixelY;

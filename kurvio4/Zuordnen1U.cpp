@@ -50,28 +50,9 @@ namespace {
 constexpr int ClientBreite = 1016;
 constexpr int ClientHoehe = 714;
 constexpr TColor Rot = RGB(255, 0, 0);
-// Rows beyond this stay outside every box; a row near a pole is clamped to it.
-constexpr long long ZeilenGrenze = 1000000;
 
 const QPoint GrafikOrt[7] = {{}, {8, 46}, {276, 46}, {544, 46}, {8, 384}, {276, 384}, {544, 384}};
 const int FormelBreiten[11] = {0, 105, 150, 65, 70, 105, 105, 80, 115, 90, 130};
-
-// The two mark pictures: a green tick and a red cross on white.
-QPixmap MarkenBild(bool Haken)
-{
-    QPixmap p(30, 30);
-    p.fill(Qt::white);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(Haken ? QColor(0, 153, 0) : QColor(204, 0, 0), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    if (Haken) {
-        g.drawPolyline(QVector<QPointF>{{5, 16}, {12, 24}, {25, 6}});
-    } else {
-        g.drawLine(QPointF(7, 7), QPointF(23, 23));
-        g.drawLine(QPointF(23, 7), QPointF(7, 23));
-    }
-    return p;
-}
 
 QString Zahl(int v)
 {
@@ -349,21 +330,8 @@ void FktWerteBerechnen(int i)
             P.Lage = 'F';
             continue;
         }
-        P.Y = float(y);
-        const long double zeile = Y0 - (long double)P.Y / EinheitY * PixelY;
-        P.PixelY = int(std::clamp(Round(zeile), -ZeilenGrenze, ZeilenGrenze));
-        if (P.Y < YMin)
-            P.Lage = 'U';
-        else if (P.Y > YMax)
-            P.Lage = 'O';
+        PunktSetzen(P, y, Y0, EinheitY, PixelY, YMin, YMax);
     }
-}
-
-bool Verbindbar(char LageVorher, char LageJetzt)
-{
-    if (LageVorher == 'N')
-        return LageJetzt == 'N' || LageJetzt == 'U' || LageJetzt == 'O';
-    return (LageVorher == 'U' || LageVorher == 'O') && LageJetzt == 'N';
 }
 
 void FktZeichnen(Canvas* C, int i)
@@ -455,22 +423,8 @@ TfrmZuordnen1::~TfrmZuordnen1()
 
 void TfrmZuordnen1::createComponents()
 {
-    TFont schrift;
-    schrift.Name = QStringLiteral("Arial");
-    schrift.PixelHeight = 16;
-    schrift.Bold = true;
-    setFont(ToQFont(schrift));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, ToQColor(clBtnFace));
-    setPalette(pal);
-
     createMenu();
-    const int menuHoehe = MainMenu->sizeHint().height();
-    MainMenu->setGeometry(0, 0, ClientBreite, menuHoehe);
-    SetClientSize(ClientBreite, ClientHoehe + menuHoehe);
-    Client = new QWidget(this);
-    Client->setObjectName(QStringLiteral("Client"));
-    Client->setGeometry(0, menuHoehe, ClientBreite, ClientHoehe);
+    Client = ArbeitsflaecheAnlegen(this, MainMenu, ClientBreite, ClientHoehe);
 
     const auto box = [this](const QString& name, int x, int y, int w, int h) {
         auto* p = new PaintBox(Client);
@@ -541,26 +495,19 @@ void TfrmZuordnen1::createComponents()
 
 void TfrmZuordnen1::createMenu()
 {
-    MainMenu = new QMenuBar(this);
-    MainMenu->setObjectName(QStringLiteral("MainMenu"));
-    MainMenu->setNativeMenuBar(false);
-    MainMenu->setFont(QApplication::font());
-    const auto item = [](QAction* a, const QString& name) {
-        a->setObjectName(name);
-        return a;
-    };
-    menSchliesen = item(MainMenu->addAction(QStringLiteral("Schließen")), QStringLiteral("menSchliesen"));
+    MainMenu = MenueLeisteAnlegen(this);
+    menSchliesen = Menuepunkt(MainMenu->addAction(QStringLiteral("Schließen")), QStringLiteral("menSchliesen"));
     Formular = MainMenu->addMenu(QStringLiteral("&Formular"));
     Formular->setObjectName(QStringLiteral("Formular"));
-    Zwischenablage = item(Formular->addAction(QStringLiteral("&Zwischenablage")), QStringLiteral("Zwischenablage"));
-    Bitmap = item(Formular->addAction(QStringLiteral("&Bitmap (*.JPG)")), QStringLiteral("Bitmap"));
-    Drucken = item(Formular->addAction(QStringLiteral("Drucken")), QStringLiteral("Drucken"));
-    Typwahl = item(MainMenu->addAction(QStringLiteral("&Typauswahl")), QStringLiteral("Typwahl"));
-    Zuordnen = item(MainMenu->addAction(QStringLiteral("&Zuordnen")), QStringLiteral("Zuordnen"));
+    Zwischenablage = Menuepunkt(Formular->addAction(QStringLiteral("&Zwischenablage")), QStringLiteral("Zwischenablage"));
+    Bitmap = Menuepunkt(Formular->addAction(QStringLiteral("&Bitmap (*.JPG)")), QStringLiteral("Bitmap"));
+    Drucken = Menuepunkt(Formular->addAction(QStringLiteral("Drucken")), QStringLiteral("Drucken"));
+    Typwahl = Menuepunkt(MainMenu->addAction(QStringLiteral("&Typauswahl")), QStringLiteral("Typwahl"));
+    Zuordnen = Menuepunkt(MainMenu->addAction(QStringLiteral("&Zuordnen")), QStringLiteral("Zuordnen"));
     Zuordnen->setEnabled(false);
-    Auswertung = item(MainMenu->addAction(QStringLiteral("&Gesamtauswertung")), QStringLiteral("Auswertung"));
+    Auswertung = Menuepunkt(MainMenu->addAction(QStringLiteral("&Gesamtauswertung")), QStringLiteral("Auswertung"));
     Auswertung->setEnabled(false);
-    Hilfe = item(MainMenu->addAction(QStringLiteral("&Hilfe")), QStringLiteral("Hilfe"));
+    Hilfe = Menuepunkt(MainMenu->addAction(QStringLiteral("&Hilfe")), QStringLiteral("Hilfe"));
 }
 
 void TfrmZuordnen1::FormActivate()
@@ -814,23 +761,16 @@ void TfrmZuordnen1::MouseDownVok(Qt::MouseButton Button)
         Pruefen(false);
 }
 
-void TfrmZuordnen1::Meldung(const char16_t* Zeile1, const char16_t* Zeile2)
-{
-    ShowMessage(MsgKind::Information, QString::fromUtf16(Zeile1) + QChar(13) + QString::fromUtf16(Zeile2));
-}
-
 void TfrmZuordnen1::Pruefen(bool NachTaste)
 {
     const int g = AktGrafik;
     const int r = AktTerm;
     TGrafikStatus& S = GrafikStatus[g];
-    static const char16_t* const Geloest1 = u"Die Lösung wird bereits angezeigt !";
-    static const char16_t* const Geloest2 = u"Ein weiteres Zuordnen ist nicht möglich !!!";
     if (Zuordnung[r] == g) {
         if (S.Geloest) {
-            Meldung(Geloest1, Geloest2);
+            MeldungGeloest();
         } else {
-            Meldung(u"Richtig zugeordnet !", u"Bravo !!!");
+            MeldungRichtig();
             S.Geloest = true;
             S.Marken[0]->show();
             ++AnzGeloest;
@@ -841,18 +781,15 @@ void TfrmZuordnen1::Pruefen(bool NachTaste)
             S.Angezeigt = true;
         }
     } else if (S.Angezeigt) {
-        Meldung(Geloest1, Geloest2);
+        MeldungGeloest();
     } else {
         ++S.Fehler;
         ++Falsch;
         ++GesamtFalsch;
         ++Versuche;
         ++GesamtVersuche;
-        static const char16_t* const Zweite[4] = {u"", u"Überlege genau !!!",
-                                                  u"Konzentriere dich auf den nächsten Versuch !!!",
-                                                  u"Ich zeige dir nun die richtige Lösung !!!"};
         const int n = std::clamp(int(S.Fehler), 1, 3);
-        Meldung(u"Falsch zugeordnet !", Zweite[n]);
+        MeldungFalsch(n);
         S.Marken[n]->show();
         if (S.Fehler >= 3) {
             S.Geloest = true;

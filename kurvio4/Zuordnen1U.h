@@ -52,8 +52,6 @@ QString TermBilden(int Typ, int a, int b, int c);
 bool TermEindeutig(int Nr);
 // Samples function i in the 211 columns; 'F' where it is undefined.
 void FktWerteBerechnen(int i);
-// Whether two neighbouring samples are joined by a line.
-bool Verbindbar(char LageVorher, char LageJetzt);
 // Samples and draws function i in a graph box.
 void FktZeichnen(Canvas* C, int i);
 
@@ -124,7 +122,6 @@ private:
     void TermRahmen(int r, TColor Farbe);
     // Judges the selection; after Return also repaints the graph box.
     void Pruefen(bool NachTaste);
-    void Meldung(const char16_t* Zeile1, const char16_t* Zeile2);
     void MarkenVerbergen();
     void RahmenNachziehen();
     void AllesNeuZeichnen();
