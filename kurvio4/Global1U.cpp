@@ -1,12 +1,9 @@
 #include "Global1U.h"
 
-#include "Messages.h"
+#include "Random.h"
 
-#include <QApplication>
-#include <QPainter>
 #include <QPoint>
 #include <QVector>
-#include <algorithm>
 
 bool Maximiert = false;
 float SchriftFaktor = 1.0f;
@@ -51,81 +48,16 @@ bool Verbindbar(char LageVorher, char LageJetzt)
     return (LageVorher == 'U' || LageVorher == 'O') && LageJetzt == 'N';
 }
 
-QPixmap MarkenBild(bool Haken)
+void ZufallsZuordnung(std::span<int> Plaetze)
 {
-    QPixmap p(30, 30);
-    p.fill(Qt::white);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(Haken ? QColor(0, 153, 0) : QColor(204, 0, 0), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    if (Haken) {
-        g.drawPolyline(QVector<QPointF>{{5, 16}, {12, 24}, {25, 6}});
-    } else {
-        g.drawLine(QPointF(7, 7), QPointF(23, 23));
-        g.drawLine(QPointF(23, 7), QPointF(7, 23));
+    const int n = int(Plaetze.size());
+    for (int i = 1; i <= n; ++i) {
+        int r;
+        do
+            r = Random(n);
+        while (Plaetze[r] != 0);
+        Plaetze[r] = i;
     }
-    return p;
-}
-
-namespace {
-
-void Meldung(const char16_t* Zeile1, const char16_t* Zeile2)
-{
-    ShowMessage(MsgKind::Information, QString::fromUtf16(Zeile1) + QChar(13) + QString::fromUtf16(Zeile2));
-}
-
-}  // namespace
-
-void MeldungGeloest()
-{
-    Meldung(u"Die Lösung wird bereits angezeigt !", u"Ein weiteres Zuordnen ist nicht möglich !!!");
-}
-
-void MeldungRichtig()
-{
-    Meldung(u"Richtig zugeordnet !", u"Bravo !!!");
-}
-
-void MeldungFalsch(int Fehler)
-{
-    static const char16_t* const Zweite[3] = {u"Überlege genau !!!", u"Konzentriere dich auf den nächsten Versuch !!!",
-                                              u"Ich zeige dir nun die richtige Lösung !!!"};
-    Meldung(u"Falsch zugeordnet !", Zweite[std::clamp(Fehler, 1, 3) - 1]);
-}
-
-QMenuBar* MenueLeisteAnlegen(QWidget* Fenster)
-{
-    auto* m = new QMenuBar(Fenster);
-    m->setObjectName(QStringLiteral("MainMenu"));
-    m->setNativeMenuBar(false);
-    m->setFont(QApplication::font());
-    return m;
-}
-
-QWidget* ArbeitsflaecheAnlegen(TForm* Fenster, QMenuBar* Menue, int Breite, int Hoehe)
-{
-    TFont schrift;
-    schrift.Name = QStringLiteral("Arial");
-    schrift.PixelHeight = 16;
-    schrift.Bold = true;
-    Fenster->setFont(ToQFont(schrift));
-    QPalette pal = Fenster->palette();
-    pal.setColor(QPalette::Window, ToQColor(clBtnFace));
-    Fenster->setPalette(pal);
-
-    const int menueHoehe = Menue->sizeHint().height();
-    Menue->setGeometry(0, 0, Breite, menueHoehe);
-    Fenster->SetClientSize(Breite, Hoehe + menueHoehe);
-    auto* client = new QWidget(Fenster);
-    client->setObjectName(QStringLiteral("Client"));
-    client->setGeometry(0, menueHoehe, Breite, Hoehe);
-    return client;
-}
-
-QAction* Menuepunkt(QAction* Punkt, const QString& Name)
-{
-    Punkt->setObjectName(Name);
-    return Punkt;
 }
 
 }  // namespace Global1U

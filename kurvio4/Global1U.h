@@ -1,16 +1,13 @@
 #pragma once
-// Shared state of the "Term – Graph" half and the frame routine of both halves. The
+// Shared state of the "Term – Graph" half and the routines of both halves. The
 // library's start window sets Maximiert and the font factor SchriftFaktor of this unit,
 // so these two stand at namespace scope; everything else is in namespace Global1U.
 #include "Canvas.h"
 #include "Color.h"
-#include "Form.h"
 
-#include <QAction>
-#include <QMenuBar>
-#include <QPixmap>
 #include <QString>
 #include <array>
+#include <span>
 #include <cstdint>
 
 // The screen is 1024 x 768: the start window and both exercise windows open maximised.
@@ -47,23 +44,11 @@ void RahmenZeichnen(Canvas* C, int X, int Y, int Breite, int Hoehe, TColor Farbe
 // The term without factors 1: every "1·" is deleted, "-1·x" becomes "-x".
 QString EinsenEntfernen(const QString& Term);
 
-// Of both halves' judging: whether two neighbouring samples are joined by a line (only
+// Of both halves: whether two neighbouring samples are joined by a line (only
 // NN, NU, NO, UN, ON).
 bool Verbindbar(char LageVorher, char LageJetzt);
-// The 30 x 30 mark pictures: a green tick, a red cross.
-QPixmap MarkenBild(bool Haken);
-// The messages of a check (information, two lines joined by a carriage return): the item
-// is already solved; right; wrong answer number Fehler (1..3).
-void MeldungGeloest();
-void MeldungRichtig();
-void MeldungFalsch(int Fehler);
-
-// The frame of both exercise windows: a menu bar, and below it the client area of
-// Breite x Hoehe pixels; the window gets the font Arial bold 16 pixels and the
-// button-face colour.
-QMenuBar* MenueLeisteAnlegen(QWidget* Fenster);
-QWidget* ArbeitsflaecheAnlegen(TForm* Fenster, QMenuBar* Menue, int Breite, int Hoehe);
-// Names a menu item.
-QAction* Menuepunkt(QAction* Punkt, const QString& Name);
+// Places the numbers 1..size in random order: number i goes to a free place drawn at
+// random until a free one comes up. Every place must be 0 before.
+void ZufallsZuordnung(std::span<int> Plaetze);
 
 }  // namespace Global1U

@@ -7,15 +7,9 @@
 
 namespace Global2U {
 
-using Global1U::ArbeitsflaecheAnlegen;
-using Global1U::MarkenBild;
-using Global1U::MeldungFalsch;
-using Global1U::MeldungGeloest;
-using Global1U::MeldungRichtig;
-using Global1U::Menuepunkt;
-using Global1U::MenueLeisteAnlegen;
 using Global1U::RahmenZeichnen;
 using Global1U::Verbindbar;
+using Global1U::ZufallsZuordnung;
 
 // Copies of the window's coordinate values.
 extern int YMin, YMax, X0, Y0, EinheitY, PixelY;

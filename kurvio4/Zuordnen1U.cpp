@@ -4,8 +4,6 @@
 #include "Ergebnis1U.h"
 #include "Font1U.h"
 #include "Global1U.h"
-#include "Help.h"
-#include "Messages.h"
 #include "Numbers.h"
 #include "OEingabe1U.h"
 #include "OKoordinaten1U.h"
@@ -15,16 +13,11 @@
 #include "Typeingabe1U.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPainter>
-#include <QPixmap>
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 using namespace Global1U;
 using OEingabe1U::Fkt;
@@ -47,8 +40,6 @@ bool DurchgangAktiv = false;
 
 namespace {
 
-constexpr int ClientBreite = 1016;
-constexpr int ClientHoehe = 714;
 constexpr TColor Rot = RGB(255, 0, 0);
 
 const QPoint GrafikOrt[7] = {{}, {8, 46}, {276, 46}, {544, 46}, {8, 384}, {276, 384}, {544, 384}};
@@ -212,13 +203,7 @@ void TfrmZuordnen1::ZuordnenClick()
         Zuordnung[r] = 0;
         Fkt[r]->Term.clear();
     }
-    for (int i = 1; i <= n; ++i) {
-        int r;
-        do
-            r = Random(n) + 1;
-        while (Zuordnung[r] != 0);
-        Zuordnung[r] = i;
-    }
+    ZufallsZuordnung(std::span<int>(Zuordnung).subspan(1, n));
 
     AufgabeGestellt = true;
 
@@ -375,10 +360,15 @@ void FktZeichnen(Canvas* C, int i)
 // ---------------------------------------------------------------------------------------
 // The window
 
-TfrmZuordnen1::TfrmZuordnen1(QWidget* parent) : TForm(parent)
+TfrmZuordnen1::TfrmZuordnen1(QWidget* parent)
+    : TZuordnenBasis(QStringLiteral("frmZuordnen1"), 100,
+                     {QStringLiteral("menSchliesen"), QStringLiteral("Typwahl"), QStringLiteral("&Typauswahl"),
+                      QStringLiteral("Auswertung")},
+                     parent)
 {
-    setObjectName(QStringLiteral("frmZuordnen1"));
-    HelpContext = 100;
+    menSchliesen = SchliessenPunkt;
+    Typwahl = WahlPunkt;
+    Auswertung = AuswertungPunkt;
     createComponents();
 
     for (int g = 1; g <= 6; ++g) {
@@ -403,17 +393,9 @@ TfrmZuordnen1::TfrmZuordnen1(QWidget* parent) : TForm(parent)
     for (int k = 1; k <= 10; ++k)
         pntFrmF[k]->OnPaint = [this, k] { pntFrmF1Paint(k); };
 
-    const auto bind = [this](QAction* a, void (TfrmZuordnen1::*handler)()) {
-        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-    };
-    bind(menSchliesen, &TfrmZuordnen1::menSchliesenClick);
-    bind(Zwischenablage, &TfrmZuordnen1::ZwischenablageClick);
-    bind(Bitmap, &TfrmZuordnen1::BitmapClick);
-    bind(Drucken, &TfrmZuordnen1::DruckenClick);
-    bind(Typwahl, &TfrmZuordnen1::TypwahlClick);
-    bind(Zuordnen, &TfrmZuordnen1::ZuordnenClick);
-    bind(Auswertung, &TfrmZuordnen1::AuswertungClick);
-    bind(Hilfe, &TfrmZuordnen1::HilfeClick);
+    connect(Typwahl, &QAction::triggered, this, [this] { TypwahlClick(); });
+    connect(Zuordnen, &QAction::triggered, this, [this] { ZuordnenClick(); });
+    connect(Auswertung, &QAction::triggered, this, [this] { AuswertungClick(); });
 }
 
 TfrmZuordnen1::~TfrmZuordnen1()
@@ -423,9 +405,6 @@ TfrmZuordnen1::~TfrmZuordnen1()
 
 void TfrmZuordnen1::createComponents()
 {
-    createMenu();
-    Client = ArbeitsflaecheAnlegen(this, MainMenu, ClientBreite, ClientHoehe);
-
     const auto box = [this](const QString& name, int x, int y, int w, int h) {
         auto* p = new PaintBox(Client);
         p->setObjectName(name);
@@ -491,23 +470,6 @@ void TfrmZuordnen1::createComponents()
         pntFrmF[k] = p;
         links += FormelBreiten[k];
     }
-}
-
-void TfrmZuordnen1::createMenu()
-{
-    MainMenu = MenueLeisteAnlegen(this);
-    menSchliesen = Menuepunkt(MainMenu->addAction(QStringLiteral("Schließen")), QStringLiteral("menSchliesen"));
-    Formular = MainMenu->addMenu(QStringLiteral("&Formular"));
-    Formular->setObjectName(QStringLiteral("Formular"));
-    Zwischenablage = Menuepunkt(Formular->addAction(QStringLiteral("&Zwischenablage")), QStringLiteral("Zwischenablage"));
-    Bitmap = Menuepunkt(Formular->addAction(QStringLiteral("&Bitmap (*.JPG)")), QStringLiteral("Bitmap"));
-    Drucken = Menuepunkt(Formular->addAction(QStringLiteral("Drucken")), QStringLiteral("Drucken"));
-    Typwahl = Menuepunkt(MainMenu->addAction(QStringLiteral("&Typauswahl")), QStringLiteral("Typwahl"));
-    Zuordnen = Menuepunkt(MainMenu->addAction(QStringLiteral("&Zuordnen")), QStringLiteral("Zuordnen"));
-    Zuordnen->setEnabled(false);
-    Auswertung = Menuepunkt(MainMenu->addAction(QStringLiteral("&Gesamtauswertung")), QStringLiteral("Auswertung"));
-    Auswertung->setEnabled(false);
-    Hilfe = Menuepunkt(MainMenu->addAction(QStringLiteral("&Hilfe")), QStringLiteral("Hilfe"));
 }
 
 void TfrmZuordnen1::FormActivate()
@@ -737,24 +699,6 @@ void TfrmZuordnen1::FormKeyDown(int Key)
     pntFormelF[AktGrafik]->Repaint();
 }
 
-void TfrmZuordnen1::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_F1:
-        TForm::keyPressEvent(event);
-        return;
-    default:
-        FormKeyDown(event->key());
-        event->accept();
-    }
-}
-
-void TfrmZuordnen1::mousePressEvent(QMouseEvent* event)
-{
-    MouseDownVok(event->button());
-    event->accept();
-}
-
 void TfrmZuordnen1::MouseDownVok(Qt::MouseButton Button)
 {
     if (Button == Qt::RightButton && AuswahlGetroffen && DurchgangAktiv)
@@ -816,11 +760,6 @@ void TfrmZuordnen1::Pruefen(bool NachTaste)
 // ---------------------------------------------------------------------------------------
 // Menu
 
-void TfrmZuordnen1::menSchliesenClick()
-{
-    close();
-}
-
 void TfrmZuordnen1::TypwahlClick()
 {
     AufgabeGestellt = false;
@@ -851,11 +790,6 @@ void TfrmZuordnen1::AuswertungClick()
         frmAuswertung1->exec();
 }
 
-void TfrmZuordnen1::HilfeClick()
-{
-    ApplicationHelp(100);
-}
-
 // The red frames of the selection, drawn anew right before and after a picture.
 void TfrmZuordnen1::RahmenNachziehen()
 {
@@ -863,21 +797,6 @@ void TfrmZuordnen1::RahmenNachziehen()
         GrafikRahmen(AktGrafik, Rot);
         TermRahmen(AktTerm, Rot);
     }
-}
-
-void TfrmZuordnen1::ZwischenablageClick()
-{
-    RahmenNachziehen();
-    CopyToClipboard(GrabWindow(this));
-    RahmenNachziehen();
-}
-
-void TfrmZuordnen1::BitmapClick()
-{
-    RahmenNachziehen();
-    const QImage bild = GrabWindow(this);
-    RahmenNachziehen();
-    SavePicture(this, bild);
 }
 
 // The selection frame of the graph is not printed; the flag is restored as it was.

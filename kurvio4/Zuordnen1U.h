@@ -5,7 +5,7 @@
 // opens; the menu offers a new task set, a new type choice and the evaluation.
 #include "Canvas.h"
 #include "Color.h"
-#include "Form.h"
+#include "ZuordnenBasisU.h"
 
 #include <QString>
 #include <array>
@@ -55,14 +55,12 @@ void FktWerteBerechnen(int i);
 // Samples and draws function i in a graph box.
 void FktZeichnen(Canvas* C, int i);
 
-class TfrmZuordnen1 : public TForm {
+class TfrmZuordnen1 : public TZuordnenBasis {
     Q_OBJECT
 public:
     explicit TfrmZuordnen1(QWidget* parent = nullptr);
     ~TfrmZuordnen1() override;
 
-    QMenuBar* MainMenu = nullptr;
-    QWidget* Client = nullptr;
     std::array<QFrame*, 7> bevF{};
     std::array<PaintBox*, 7> pntF{};
     std::array<PaintBox*, 7> pntFormelF{};
@@ -76,18 +74,12 @@ public:
     std::array<PaintBox*, 11> pntFrmF{};
 
     QAction* menSchliesen = nullptr;
-    QMenu* Formular = nullptr;
-    QAction* Zwischenablage = nullptr;
-    QAction* Bitmap = nullptr;
-    QAction* Drucken = nullptr;
     QAction* Typwahl = nullptr;
-    QAction* Zuordnen = nullptr;
     QAction* Auswertung = nullptr;
-    QAction* Hilfe = nullptr;
 
     // Handlers.
-    void FormKeyDown(int Key);
-    void MouseDownVok(Qt::MouseButton Button);
+    void FormKeyDown(int Key) override;
+    void MouseDownVok(Qt::MouseButton Button) override;
     void pntFkt(int g);
     void GrafikClick(int g);
     void pntBezPaint(int r);
@@ -95,14 +87,10 @@ public:
     void pntRahmenPaint();
     void pntFormel(int g);
     void pntFrmF1Paint(int k);
-    void menSchliesenClick();
-    void ZwischenablageClick();
-    void BitmapClick();
-    void DruckenClick();
+    void DruckenClick() override;
     void TypwahlClick();
     void ZuordnenClick();
     void AuswertungClick();
-    void HilfeClick();
 
     // Writes the terms into their boxes.
     void TermSchreiben(bool Zeichnen);
@@ -110,12 +98,10 @@ public:
 protected:
     void FormActivate() override;
     void FormDeactivate() override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    void RahmenNachziehen() override;
 
 private:
     void createComponents();
-    void createMenu();
     void ModellFreigeben();
     // Red frame on graph box g or term box r; white erases it.
     void GrafikRahmen(int g, TColor Farbe);
@@ -123,7 +109,6 @@ private:
     // Judges the selection; after Return also repaints the graph box.
     void Pruefen(bool NachTaste);
     void MarkenVerbergen();
-    void RahmenNachziehen();
     void AllesNeuZeichnen();
 };
 

@@ -5,7 +5,6 @@
 #include "Font2U.h"
 #include "FormelU.h"
 #include "Global2U.h"
-#include "Help.h"
 #include "Numbers.h"
 #include "OEingabe2U.h"
 #include "OKoordinaten2U.h"
@@ -17,12 +16,9 @@
 #include <StartU.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QFrame>
-#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -56,8 +52,6 @@ using namespace Zuordnen2U;
 
 namespace {
 
-constexpr int ClientBreite = 1016;
-constexpr int ClientHoehe = 714;
 constexpr TColor Rot = RGB(255, 0, 0);
 constexpr TColor Blau = RGB(0, 0, 255);
 constexpr TColor Gruen = RGB(0, 128, 0);
@@ -249,10 +243,15 @@ void FktZeichnen(Canvas* C, int t)
 // ---------------------------------------------------------------------------------------
 // The window
 
-TfrmZuordnen2::TfrmZuordnen2(QWidget* parent) : TForm(parent)
+TfrmZuordnen2::TfrmZuordnen2(QWidget* parent)
+    : TZuordnenBasis(QStringLiteral("frmZuordnen2"), 200,
+                     {QStringLiteral("menSchliessen"), QStringLiteral("Schwierigkeit"), QStringLiteral("Formel&auswahl"),
+                      QStringLiteral("Gesamtauswertung")},
+                     parent)
 {
-    setObjectName(QStringLiteral("frmZuordnen2"));
-    HelpContext = 200;
+    menSchliessen = SchliessenPunkt;
+    Schwierigkeit = WahlPunkt;
+    Gesamtauswertung = AuswertungPunkt;
     createComponents();
 
     const auto maus = [this](PaintBox* p, std::function<void()> links) {
@@ -280,17 +279,9 @@ TfrmZuordnen2::TfrmZuordnen2(QWidget* parent) : TForm(parent)
     for (PaintBox* p : {pntFkt, pntAktFrml, pntGewFrml, pntTxtFrml, pntRahmen1, pntRahmen2})
         maus(p, nullptr);
 
-    const auto bind = [this](QAction* a, void (TfrmZuordnen2::*handler)()) {
-        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-    };
-    bind(menSchliessen, &TfrmZuordnen2::menSchliessenClick);
-    bind(Zwischenablage, &TfrmZuordnen2::ZwischenablageClick);
-    bind(Bitmap, &TfrmZuordnen2::BitmapClick);
-    bind(Drucken, &TfrmZuordnen2::DruckenClick);
-    bind(Schwierigkeit, &TfrmZuordnen2::SchwierigkeitClick);
-    bind(Zuordnen, &TfrmZuordnen2::ZuordnenClick);
-    bind(Gesamtauswertung, &TfrmZuordnen2::GesamtauswertungClick);
-    bind(Hilfe, &TfrmZuordnen2::HilfeClick);
+    connect(Schwierigkeit, &QAction::triggered, this, [this] { SchwierigkeitClick(); });
+    connect(Zuordnen, &QAction::triggered, this, [this] { ZuordnenClick(); });
+    connect(Gesamtauswertung, &QAction::triggered, this, [this] { GesamtauswertungClick(); });
 }
 
 TfrmZuordnen2::~TfrmZuordnen2()
@@ -300,9 +291,6 @@ TfrmZuordnen2::~TfrmZuordnen2()
 
 void TfrmZuordnen2::createComponents()
 {
-    createMenu();
-    Client = ArbeitsflaecheAnlegen(this, MainMenu, ClientBreite, ClientHoehe);
-
     // A white panel; mouse clicks on it go nowhere.
     const auto panel = [this](QWidget* parent, const QString& name, int x, int y, int w, int h,
                               const QString& text = {}) {
@@ -373,24 +361,6 @@ void TfrmZuordnen2::createComponents()
     pntRahmen2 = box(pnlTypen, QStringLiteral("pntRahmen2"), 0, 0, 140, 600);
     for (int t = 1; t <= 6; ++t)
         pntBez[t] = box(pnlTypen, QStringLiteral("pntBez%1").arg(t), 10, 10 + 100 * (t - 1), 120, 55);
-}
-
-void TfrmZuordnen2::createMenu()
-{
-    MainMenu = MenueLeisteAnlegen(this);
-    menSchliessen = Menuepunkt(MainMenu->addAction(QStringLiteral("Schließen")), QStringLiteral("menSchliessen"));
-    Formular = MainMenu->addMenu(QStringLiteral("&Formular"));
-    Formular->setObjectName(QStringLiteral("Formular"));
-    Zwischenablage = Menuepunkt(Formular->addAction(QStringLiteral("&Zwischenablage")), QStringLiteral("Zwischenablage"));
-    Bitmap = Menuepunkt(Formular->addAction(QStringLiteral("&Bitmap (*.JPG)")), QStringLiteral("Bitmap"));
-    Drucken = Menuepunkt(Formular->addAction(QStringLiteral("Drucken")), QStringLiteral("Drucken"));
-    Schwierigkeit = Menuepunkt(MainMenu->addAction(QStringLiteral("Formel&auswahl")), QStringLiteral("Schwierigkeit"));
-    Zuordnen = Menuepunkt(MainMenu->addAction(QStringLiteral("&Zuordnen")), QStringLiteral("Zuordnen"));
-    Zuordnen->setEnabled(false);
-    Gesamtauswertung =
-        Menuepunkt(MainMenu->addAction(QStringLiteral("&Gesamtauswertung")), QStringLiteral("Gesamtauswertung"));
-    Gesamtauswertung->setEnabled(false);
-    Hilfe = Menuepunkt(MainMenu->addAction(QStringLiteral("&Hilfe")), QStringLiteral("Hilfe"));
 }
 
 void TfrmZuordnen2::FormActivate()
@@ -510,13 +480,7 @@ void TfrmZuordnen2::ZuordnenClick()
     while (!gruppen.contains(Gruppe));
 
     const int N = FormelU::AnzCodes[Gruppe];
-    for (int i = 1; i <= N; ++i) {
-        int r;
-        do
-            r = Random(N) + 1;
-        while (Zuordnung[r] != 0);
-        Zuordnung[r] = i;
-    }
+    ZufallsZuordnung(std::span<int>(Zuordnung).subspan(1, N));
 
     AufgabeGestellt = true;
     AktZelle = 1;
@@ -761,22 +725,6 @@ void TfrmZuordnen2::FormKeyDown(int Key)
     }
 }
 
-void TfrmZuordnen2::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        TForm::keyPressEvent(event);
-        return;
-    }
-    FormKeyDown(event->key());
-    event->accept();
-}
-
-void TfrmZuordnen2::mousePressEvent(QMouseEvent* event)
-{
-    MouseDownVok(event->button());
-    event->accept();
-}
-
 // A mark passes its mouse press to MouseDownVok; a panel swallows it.
 bool TfrmZuordnen2::eventFilter(QObject* watched, QEvent* event)
 {
@@ -845,20 +793,10 @@ void TfrmZuordnen2::Pruefen()
 // ---------------------------------------------------------------------------------------
 // Menu
 
-void TfrmZuordnen2::menSchliessenClick()
-{
-    close();
-}
-
 void TfrmZuordnen2::GesamtauswertungClick()
 {
     if (frmAuswertung2)
         frmAuswertung2->exec();
-}
-
-void TfrmZuordnen2::HilfeClick()
-{
-    ApplicationHelp(200);
 }
 
 // The frames of the selection and of the active columns, drawn anew around a picture.
@@ -874,19 +812,8 @@ void TfrmZuordnen2::RahmenNachziehen()
         SpaltenRahmen(pntRahmen2, Blau);
 }
 
-void TfrmZuordnen2::ZwischenablageClick()
+void TfrmZuordnen2::NachBitmap()
 {
-    RahmenNachziehen();
-    CopyToClipboard(GrabWindow(this));
-    RahmenNachziehen();
-}
-
-void TfrmZuordnen2::BitmapClick()
-{
-    RahmenNachziehen();
-    const QImage bild = GrabWindow(this);
-    RahmenNachziehen();
-    SavePicture(this, bild);
     pntRahmen1->Repaint();
     pntRahmen2->Repaint();
 }

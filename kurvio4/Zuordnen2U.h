@@ -7,7 +7,7 @@
 // dialog opens; the menu offers a new task, a new group choice and the evaluation.
 #include "Canvas.h"
 #include "Color.h"
-#include "Form.h"
+#include "ZuordnenBasisU.h"
 
 #include <QString>
 #include <array>
@@ -62,14 +62,12 @@ void ZuweisungZeichnen(Canvas* C, int Typ, const QString& Wert, const QString& A
 
 }  // namespace Zuordnen2U
 
-class TfrmZuordnen2 : public TForm {
+class TfrmZuordnen2 : public TZuordnenBasis {
     Q_OBJECT
 public:
     explicit TfrmZuordnen2(QWidget* parent = nullptr);
     ~TfrmZuordnen2() override;
 
-    QMenuBar* MainMenu = nullptr;
-    QWidget* Client = nullptr;
     QLabel* pnlFormel = nullptr;
     PaintBox* pntAktFrml = nullptr;
     QLabel* pnlZuweisung = nullptr;
@@ -91,18 +89,12 @@ public:
     std::array<PaintBox*, 7> pntBez{};
 
     QAction* menSchliessen = nullptr;
-    QMenu* Formular = nullptr;
-    QAction* Zwischenablage = nullptr;
-    QAction* Bitmap = nullptr;
-    QAction* Drucken = nullptr;
     QAction* Schwierigkeit = nullptr;
-    QAction* Zuordnen = nullptr;
     QAction* Gesamtauswertung = nullptr;
-    QAction* Hilfe = nullptr;
 
     // Handlers.
-    void FormKeyDown(int Key);
-    void MouseDownVok(Qt::MouseButton Button);
+    void FormKeyDown(int Key) override;
+    void MouseDownVok(Qt::MouseButton Button) override;
     void pntOrd(int n);
     void FrmlZuordnungClick(int n);
     void pntBezPaint(int t);
@@ -114,25 +106,21 @@ public:
     void pntRahmen1Paint();
     void pntRahmen2Paint();
     void pntArgFktPaint();
-    void menSchliessenClick();
-    void ZwischenablageClick();
-    void BitmapClick();
-    void DruckenClick();
+    void DruckenClick() override;
     void SchwierigkeitClick();
     void ZuordnenClick();
     void GesamtauswertungClick();
-    void HilfeClick();
 
 protected:
     void FormActivate() override;
     void FormDeactivate() override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    void RahmenNachziehen() override;
+    // The file command repaints the column frames afterwards.
+    void NachBitmap() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createComponents();
-    void createMenu();
     void ModellFreigeben();
     // Frames: red on a cell or type box marks the selection, blue on a column marks it
     // active; white erases.
@@ -145,7 +133,6 @@ private:
     void Pruefen();
     void MarkenVerbergen();
     void LoesungNeuZeichnen(int n);
-    void RahmenNachziehen();
     void AllesNeuZeichnen();
 };
 
