@@ -12,6 +12,7 @@
 #include "TextU.h"
 
 #include "Help.h"
+#include "Messages.h"
 #include "PaintBox.h"
 #include "StatusBar.h"
 
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 TfrmEinstieg1* frmEinstieg1 = nullptr;
 
@@ -252,6 +254,26 @@ void TfrmEinstieg1::FunktionenClick()
     SBar->Repaint();
     pntFkt->Repaint();
     pntTab->Repaint();
+}
+
+void TfrmEinstieg1::Ordner1Click()
+{
+    if (KoordGezeigt || !Cursor || !Fkt) {
+        TfrmUebung::Ordner1Click();
+        return;
+    }
+    // The empty plot box shows nothing, so there is no animation to wait for.
+    Cursor->GetPos(CursorX, CursorY);
+    TFktPunkt& p = Fkt->Punkte[std::size_t(std::clamp(CursorX, 0, 600))];
+    if (!p.Fixpunkt) {
+        ShowMessage(MsgKind::Information, QStringLiteral("Der Punkt muss zuerst fixiert werden!"));
+        return;
+    }
+    p.Ordnerpunkt = !p.Ordnerpunkt;
+    OrdnerAnzeige = p.Ordnerpunkt;
+    StatusFixOrdner();
+    SBar->Repaint();
+    pntFkt->Repaint();
 }
 
 void TfrmEinstieg1::Ordner3Click()

@@ -34,6 +34,8 @@ public:
     void TextClick();
     void FunktionenClick();
     void EingabeClick() override { FunktionenClick(); }
+    // Before a scale is confirmed the guide lines switch without being drawn.
+    void Ordner1Click() override;
     void Ordner3Click() override;
     void HilfeClick() override;
     void pntFktPaint() override;

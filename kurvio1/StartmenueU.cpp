@@ -1,8 +1,13 @@
 #include "StartmenueU.h"
 
+#include "../kurvio3/ErgaenzungU.h"
+#include "EinfuegenU.h"
 #include "Einstieg1U.h"
 #include "Einstieg2U.h"
+#include "FktEinstellungenU.h"
 #include "GlobalU.h"
+#include "KoordinatenU.h"
+#include "TextU.h"
 
 #include <QDialog>
 
@@ -42,6 +47,41 @@ TfrmStart* StartfensterErzeugen()
     frm->MenuePunkt(QStringLiteral("Einstieg4"), QStringLiteral("&Rettungshubschrauber"), Einstieg4Click);
     frm->MenuePunkt(QStringLiteral("Einstieg5"), QStringLiteral("&Aktienumsatz"), Einstieg5Click);
     return frm;
+}
+
+void FensterErzeugen()
+{
+    frmStart = StartfensterErzeugen();
+    frmEinfuegen = new TfrmEinfuegen;
+    frmStarttext = new TfrmStarttext;
+    frmEinstellungen = new TfrmEinstellungen;
+    frmErgaenzung = new TfrmErgaenzung;
+    frmKoordinaten = new TfrmKoordinaten;
+    frmEinstieg1 = new TfrmEinstieg1;
+    frmEinstieg2 = new TfrmEinstieg2;
+}
+
+namespace {
+
+template <typename T>
+void Freigeben(T*& Fenster)
+{
+    delete Fenster;
+    Fenster = nullptr;
+}
+
+}  // namespace
+
+void FensterFreigeben()
+{
+    Freigeben(frmEinstieg2);
+    Freigeben(frmEinstieg1);
+    Freigeben(frmKoordinaten);
+    Freigeben(frmErgaenzung);
+    Freigeben(frmEinstellungen);
+    Freigeben(frmStarttext);
+    Freigeben(frmEinfuegen);
+    Freigeben(frmStart);
 }
 
 void Einstieg1Click()

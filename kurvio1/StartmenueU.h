@@ -6,6 +6,11 @@
 // Creates the start window with Kurvio1's texts, picture and menu items.
 TfrmStart* StartfensterErzeugen();
 
+// Creates every window of the program once, the start window first; frees them all, the
+// start window last.
+void FensterErzeugen();
+void FensterFreigeben();
+
 // Each stores its scenario in Teil, hides the start window, shows the scenario's window
 // modally and shows the start window again.
 void Einstieg1Click();  // "Wanderweg"

@@ -2,7 +2,6 @@
 // learner drives it: keys, mouse, status-bar clicks and menu items, then the model, the
 // messages and the pixels of the plot box.
 #include "../kurvio3/ErgaenzungU.h"
-#include "EinfuegenU.h"
 #include "Einstieg1U.h"
 #include "FktEinstellungenU.h"
 #include "GlobalU.h"
@@ -13,8 +12,10 @@
 #include "OKoordinatenU.h"
 #include "OTabelleU.h"
 #include "PaintBox.h"
+#include "Pause.h"
 #include "Recorders.h"
 #include "StatusBar.h"
+#include "StartmenueU.h"
 #include "SzenarienU.h"
 #include "TextU.h"
 
@@ -36,27 +37,8 @@ const TColor Lila = RGB(153, 0, 153);
 
 class Einstieg1 : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        frmKoordinaten = new TfrmKoordinaten;
-        frmStarttext = new TfrmStarttext;
-        frmEinfuegen = new TfrmEinfuegen;
-        frmEinstellungen = new TfrmEinstellungen;
-        frmErgaenzung = new TfrmErgaenzung;
-        frmEinstieg1 = new TfrmEinstieg1;
-    }
-    static void TearDownTestSuite()
-    {
-        for (QDialog* d : std::initializer_list<QDialog*>{frmEinstieg1, frmErgaenzung, frmEinstellungen,
-                                                          frmEinfuegen, frmStarttext, frmKoordinaten})
-            delete d;
-        frmEinstieg1 = nullptr;
-        frmErgaenzung = nullptr;
-        frmEinstellungen = nullptr;
-        frmEinfuegen = nullptr;
-        frmStarttext = nullptr;
-        frmKoordinaten = nullptr;
-    }
+    static void SetUpTestSuite() { FensterErzeugen(); }
+    static void TearDownTestSuite() { FensterFreigeben(); }
     void SetUp() override
     {
         SchriftFaktor = 1;
@@ -493,8 +475,11 @@ TEST_F(Einstieg1, EmptyPlotBoxUntilTheFirstScaleIsConfirmed)
     EXPECT_EQ(CursorX, 40);
     EXPECT_EQ(frm->lblArg->text(), QStringLiteral("1,000"));
     Taste(Qt::Key_F3);
+    ResetPauseStats();
     Taste(Qt::Key_F5);
     EXPECT_TRUE(Fkt->Punkte[40].Ordnerpunkt);
+    EXPECT_EQ(Panel(TfrmEinstieg1::PanelOrdnerAn), QStringLiteral("aus"));
+    EXPECT_EQ(GetPauseStats().Count, 0);  // no invisible animation to wait for
     EXPECT_TRUE(Leer());
 
     // "Koordinatensystem" with OK: axes, graph and the cursor at the origin, points gone.
@@ -516,6 +501,23 @@ TEST_F(Einstieg1, EmptyPlotBoxUntilTheFirstScaleIsConfirmed)
         Fixieren(10 * k);
     EXPECT_EQ(int(Fkt->GetFixiert()), 20);
     EXPECT_TRUE(rec.Messages.empty());
+}
+
+TEST_F(Einstieg1, ErgaenzenBeforeTheFirstScaleDrawsNothing)
+{
+    // The helicopter's flat start: every column is a hit, so the list opens.
+    Oeffnen(4, {}, false);
+    MessageRecorder rec;
+    bool offen = false;
+    ImDialog([&](QWidget* d) {
+        offen = d == frmErgaenzung;
+        EXPECT_TRUE(Leer());
+        static_cast<QDialog*>(d)->accept();
+    });
+    Klick(500);
+    EXPECT_TRUE(offen);
+    EXPECT_EQ(rec.Texts(), std::vector<QString>{QStringLiteral("Es können nicht mehr als 5 Argumente ausgegeben werden")});
+    EXPECT_TRUE(Leer());
 }
 
 TEST_F(Einstieg1, HelicopterCountsTheStartMinute)
