@@ -196,32 +196,30 @@ TEST_F(Einstieg1, SamplesAndPositionCodesAtTheRangeEnds)
 {
     // Hike: 50 pixels a step, 15 steps of 100 m count as inside.
     Oeffnen(1);
-    const auto& P = Fkt->Punkte;
     EXPECT_FLOAT_EQ(XWerte[0], 0);
     EXPECT_FLOAT_EQ(XWerte[600], 12);
-    EXPECT_FLOAT_EQ(P[0].Y, 200);
-    EXPECT_EQ(P[0].PixelY, 500);
-    EXPECT_EQ(P[0].Lage, 'N');
-    EXPECT_FLOAT_EQ(P[50].Y, 578);
-    EXPECT_EQ(P[50].PixelY, 311);
-    EXPECT_FLOAT_EQ(P[600].Y, 0);
-    EXPECT_EQ(P[600].PixelY, 600);
-    EXPECT_EQ(P[600].Lage, 'N');
+    EXPECT_FLOAT_EQ(Fkt->Punkte[0].Y, 200);
+    EXPECT_EQ(Fkt->Punkte[0].PixelY, 500);
+    EXPECT_EQ(Fkt->Punkte[0].Lage, 'N');
+    EXPECT_FLOAT_EQ(Fkt->Punkte[50].Y, 578);
+    EXPECT_EQ(Fkt->Punkte[50].PixelY, 311);
+    EXPECT_FLOAT_EQ(Fkt->Punkte[600].Y, 0);
+    EXPECT_EQ(Fkt->Punkte[600].PixelY, 600);
+    EXPECT_EQ(Fkt->Punkte[600].Lage, 'N');
     EXPECT_EQ(YMax, 1500);
     frm->close();
 
     // Helicopter with 19 m a step: 285 m is exactly the top of the range and inside, drawn
-    // in the top row; 287 m just after minute 18 lies above it, and the graph is not
-    // joined to the edge there.
+    // in the top row.
     Oeffnen(4, [](TfrmKoordinaten& d) {
         QTest::mouseClick(d.grpFkt->Button(5), Qt::LeftButton);
         d.scrWahlFkt->setValue(19);
     });
     EXPECT_EQ(YMax, 285);
-    EXPECT_FLOAT_EQ(P[0].Y, 285);
-    EXPECT_EQ(P[0].PixelY, 0);
-    EXPECT_EQ(P[0].Lage, 'N');
-    EXPECT_EQ(P[600].Lage, 'N');
+    EXPECT_FLOAT_EQ(Fkt->Punkte[0].Y, 285);
+    EXPECT_EQ(Fkt->Punkte[0].PixelY, 0);
+    EXPECT_EQ(Fkt->Punkte[0].Lage, 'N');
+    EXPECT_EQ(Fkt->Punkte[600].Lage, 'N');
     EXPECT_EQ(Pixel(20 + 300, 20), Lila);
     frm->close();
 
@@ -230,12 +228,13 @@ TEST_F(Einstieg1, SamplesAndPositionCodesAtTheRangeEnds)
         QTest::mouseClick(d.grpFkt->Button(5), Qt::LeftButton);
         d.scrWahlFkt->setValue(19);
     });
-    // Minute 18 at column 144, 18.125 at column 145.
+    // With 5 minutes a step: minute 18 at column 144; 287 m at 18.125 min (column 145) lies
+    // above the range, and the graph is not joined to the edge there.
     EXPECT_FLOAT_EQ(XWerte[144], 18);
-    EXPECT_EQ(P[144].Lage, 'N');
-    EXPECT_EQ(P[145].Lage, 'O');
-    EXPECT_EQ(P[600].Lage, 'O');  // minute 75: 760 m
-    EXPECT_FLOAT_EQ(P[600].Y, 760);
+    EXPECT_EQ(Fkt->Punkte[144].Lage, 'N');
+    EXPECT_EQ(Fkt->Punkte[145].Lage, 'O');
+    EXPECT_EQ(Fkt->Punkte[600].Lage, 'O');  // minute 75: 760 m
+    EXPECT_FLOAT_EQ(Fkt->Punkte[600].Y, 760);
     EXPECT_EQ(Pixel(20 + 100, 20), Lila);  // the flat start along the top row
     for (int x = 20 + 146; x <= 620; ++x)
         EXPECT_NE(Pixel(x, 20), Lila) << "x " << x;
@@ -531,6 +530,7 @@ TEST_F(Einstieg1, HelicopterCountsTheStartMinute)
     EXPECT_EQ(frm->lblFkt->text(), QStringLiteral("285,000"));
     // The y axis's zero left of the axis, about a line above the x axis.
     EXPECT_GT(Anzahl(clBlack, QRect(6, 600, 10, 14)), 0);
+    SaveGrab(frm->pntFkt->Surface(), QStringLiteral("k1-hubschrauber"));
 
     Taste(Qt::Key_F3);
     Taste(Qt::Key_F7);
