@@ -886,7 +886,8 @@ void TfrmUebung::pntFktMouseDown(Qt::MouseButton Button, int X, int)
 {
     if (AktFkt == 0 || !Cursor)
         return;
-    MarkenLoeschen();
+    if (MausLoeschtMarken)
+        MarkenLoeschen();
     if (Button == Qt::LeftButton) {
         ziehen_ = true;
         CursorSetzen(std::clamp(X, 20, 620) - 20);
@@ -905,7 +906,8 @@ void TfrmUebung::pntFktMouseMove(int X, int)
     if (AktFkt == 0 || !Cursor)
         return;
     if (ziehen_) {
-        MarkenLoeschen();
+        if (MausLoeschtMarken)
+            MarkenLoeschen();
         pntFkt->setCursor(Qt::PointingHandCursor);
         MausBegrenzen();
         CursorSetzen(std::clamp(X, 20, 620) - 20);

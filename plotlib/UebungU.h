@@ -239,6 +239,8 @@ protected:
     // The question before a filled table is switched off.
     QString TabelleLoeschenFrage = QStringLiteral("Es gehen alle Tabelleneinträge verloren! ") + QChar(13) +
                                    QStringLiteral("Wirklich löschen?");
+    // A mouse press or drag on the plot box clears the "Arg" and "Fkt" markers.
+    bool MausLoeschtMarken = true;
     // A left press on the plot box starts dragging (MausBegrenzen keeps the mouse inside).
     void ZiehenBeginnen() { ziehen_ = true; }
     // Client height below the menu bar (the layout's 722 by default).
