@@ -116,6 +116,23 @@ TEST_F(Kurvio4StartTest, MenuepunkteOeffnenIhreFenster)
     frmZuordnen1 = nullptr;
 }
 
+// Both exercise windows open maximised when the start window found a 1024 x 768 screen.
+TEST_F(Kurvio4StartTest, UebungsfensterMaximiert)
+{
+    TfrmZuordnen1 z1;
+    TfrmZuordnen2 z2;
+    for (TForm* f : std::initializer_list<TForm*>{&z1, &z2}) {
+        for (bool maximiert : {false, true}) {
+            Maximiert = maximiert;
+            f->show();
+            EXPECT_EQ(bool(f->windowState() & Qt::WindowMaximized), maximiert) << f->objectName().toStdString();
+            f->close();
+            f->setWindowState(Qt::WindowNoState);
+        }
+    }
+    Maximiert = false;
+}
+
 TEST_F(Kurvio4StartTest, BeendenSchliesstDasStartfenster)
 {
     Klicken("Beenden");

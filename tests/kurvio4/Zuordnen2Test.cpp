@@ -701,16 +701,6 @@ TEST_F(Zuordnen2, BildZwischenablageUndDruck)
     SetPrintDialogHook(vorherDruck);
 }
 
-TEST_F(Zuordnen2, MaximiertAufKleinemBildschirm)
-{
-    EXPECT_FALSE(frm->windowState() & Qt::WindowMaximized);
-    frm->close();
-    Maximiert = true;
-    frm->show();
-    EXPECT_TRUE(frm->windowState() & Qt::WindowMaximized);
-    Maximiert = false;
-}
-
 // Help context 200 from the menu and F1, 210 from the group dialog's help button.
 TEST_F(Zuordnen2, Hilfe)
 {
