@@ -15,8 +15,6 @@ class PaintBox;
 class QAction;
 class QFrame;
 class QLabel;
-class QMenu;
-class QMenuBar;
 
 // One task set's data. Index 0 is unused everywhere.
 // Type of function i.

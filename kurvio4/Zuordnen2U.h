@@ -17,8 +17,6 @@ class PaintBox;
 class QAction;
 class QFrame;
 class QLabel;
-class QMenu;
-class QMenuBar;
 
 namespace Zuordnen2U {
 

@@ -3,6 +3,7 @@
 
 #include "Global1U.h"
 #include "Zuordnen1U.h"
+#include "Zuordnen2U.h"
 #include "../plotlib/LetteringSupport.h"
 #include "Recorders.h"
 
@@ -89,35 +90,47 @@ TEST_F(Kurvio4StartTest, AktivierungSetztMaximiertUndSchriftFaktor)
     EXPECT_FLOAT_EQ(Global1U::SchriftFaktor, 0.8f);
 }
 
-// "Term – Graph" hides the start window while its window is open.
-TEST_F(Kurvio4StartTest, TermGraphOeffnetSeinFenster)
+// Each exercise item hides the start window while its window is open.
+TEST_F(Kurvio4StartTest, MenuepunkteOeffnenIhreFenster)
 {
     frmZuordnen1 = new TfrmZuordnen1;
-    bool startVerborgen = false;
-    QString titel;
-    ImDialog([&](QWidget* d) {
-        startVerborgen = !frmStart->isVisible();
-        titel = d->windowTitle();
-        d->close();
-    });
-    Klicken("Typ1");
-    EXPECT_TRUE(startVerborgen);
-    EXPECT_EQ(titel, QStringLiteral("Term – Graph"));
-    EXPECT_TRUE(frmStart->isVisible());
-    delete frmZuordnen1;
-    frmZuordnen1 = nullptr;
-}
-
-// The "Typ – Formel" window is not there yet: its item leaves the start window open.
-TEST_F(Kurvio4StartTest, TypFormelOeffnetNochNichts)
-{
+    frmZuordnen2 = new TfrmZuordnen2;
     MessageRecorder meldungen;
-    for (const char* name : {"Typ2"}) {
+    for (const auto& [name, erwartet] : {std::pair{"Typ1", u"Term – Graph"}, std::pair{"Typ2", u"Typ – Formel"}}) {
+        bool startVerborgen = false;
+        QString titel;
+        ImDialog([&](QWidget* d) {
+            startVerborgen = !frmStart->isVisible();
+            titel = d->windowTitle();
+            d->close();
+        });
         Klicken(name);
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << name;
+        EXPECT_TRUE(startVerborgen) << name;
+        EXPECT_EQ(titel, QString::fromUtf16(erwartet));
         EXPECT_TRUE(frmStart->isVisible()) << name;
     }
     EXPECT_TRUE(meldungen.Messages.empty());
+    delete frmZuordnen2;
+    delete frmZuordnen1;
+    frmZuordnen2 = nullptr;
+    frmZuordnen1 = nullptr;
+}
+
+// Both exercise windows open maximised when the start window found a 1024 x 768 screen.
+TEST_F(Kurvio4StartTest, UebungsfensterMaximiert)
+{
+    TfrmZuordnen1 z1;
+    TfrmZuordnen2 z2;
+    for (TForm* f : std::initializer_list<TForm*>{&z1, &z2}) {
+        for (bool maximiert : {false, true}) {
+            Maximiert = maximiert;
+            f->show();
+            EXPECT_EQ(bool(f->windowState() & Qt::WindowMaximized), maximiert) << f->objectName().toStdString();
+            f->close();
+            f->setWindowState(Qt::WindowNoState);
+        }
+    }
+    Maximiert = false;
 }
 
 TEST_F(Kurvio4StartTest, BeendenSchliesstDasStartfenster)

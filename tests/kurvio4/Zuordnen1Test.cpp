@@ -648,16 +648,6 @@ TEST_F(Zuordnen1, Hilfe)
     SetHelpHook(vorher);
 }
 
-TEST_F(Zuordnen1, MaximiertAufKleinemBildschirm)
-{
-    EXPECT_FALSE(frm->windowState() & Qt::WindowMaximized);
-    frm->close();
-    Maximiert = true;
-    frm->show();
-    EXPECT_TRUE(frm->windowState() & Qt::WindowMaximized);
-    Maximiert = false;
-}
-
 // Reopening the window clears the ticks but keeps the level.
 TEST_F(Zuordnen1, WiederOeffnenLeertDieHaken)
 {
