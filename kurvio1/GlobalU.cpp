@@ -2,6 +2,8 @@
 
 Canvas* FktCanvas = nullptr;
 Canvas* TabCanvas = nullptr;
+Canvas* BezCanvas = nullptr;
+TColor AktFarbe = clBlack;
 
 int Teil = 0;
 int CursorSchritt = 0;

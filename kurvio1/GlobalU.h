@@ -12,6 +12,11 @@
 // Canvases of the open window's plot box and value-table box.
 extern Canvas* FktCanvas;
 extern Canvas* TabCanvas;
+// What the library's exercise window expects besides: Kurvio1 has no equations box, reads
+// the current colour from Fkt and has no input dialog, so the cursor is drawn from the start.
+extern Canvas* BezCanvas;
+extern TColor AktFarbe;
+inline constexpr bool EingabeBeendet = true;
 
 extern int Teil;  // scenario 1..5
 extern int CursorSchritt;

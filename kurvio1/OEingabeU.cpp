@@ -1,3 +1,3 @@
 #include "OEingabeU.h"
 
-TFkt* Fkt = nullptr;
+TFktVariable Fkt;

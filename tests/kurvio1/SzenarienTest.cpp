@@ -311,4 +311,11 @@ TEST_F(Tabelle, FixedPointsCountAndFunctionRecord)
     EXPECT_EQ(Funktion(1), Fkt);
     EXPECT_EQ(Funktion(0), nullptr);
     EXPECT_EQ(Funktion(2), nullptr);
+    // The exercise window's view of the one function: slot 1 of 1; other slots stay empty.
+    TFkt* eins = Fkt;
+    EXPECT_EQ(Fkt[1], eins);
+    EXPECT_EQ(Fkt[0], nullptr);
+    Fkt[2] = &f;
+    EXPECT_EQ(Fkt[2], nullptr);
+    EXPECT_EQ(static_cast<TFkt*>(Fkt), eins);
 }
