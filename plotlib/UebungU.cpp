@@ -1275,7 +1275,7 @@ void TfrmUebung::SBarDrawPanel(Canvas* C, int Panel, const QRect& Rect)
             C->Font.Color = Fkt[nr] ? Fkt[nr]->Farbe : clBlack;
         }
     } else if (Panel == karte_.Schritt || Panel == karte_.Fix || Panel == karte_.OrdnerAn ||
-               Panel == karte_.Richtung || Panel == karte_.Ergaenzen) {
+               Panel == karte_.Richtung || Panel == karte_.Ergaenzen || karte_.Farbig.contains(Panel)) {
         C->Font.Color = aktuell;
     } else {
         C->Font.Color = clBlack;

@@ -59,6 +59,7 @@ struct TStatusKarte {
     int OrdnerAn = -1;   // "ein", "aus" or empty
     int Richtung = -1;   // "Arg => Fkt" or "Fkt => Arg"
     int Ergaenzen = -1;  // "Ergänzen"; -1: the window has no such command
+    QVector<int> Farbig;  // further panels whose text is drawn in the current function's colour
     QVector<int> Breiten;  // panel widths
     struct TFeld {
         int Von, Bis;  // bar x, both ends included
