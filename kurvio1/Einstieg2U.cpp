@@ -239,35 +239,8 @@ void TfrmEinstieg2::OrdnerMove()
 
 void TfrmEinstieg2::FixpunkteZeichnen(Canvas* C)
 {
-    if (!Fkt || !Fkt->Aktiv)
-        return;
-    for (int j = 0; j <= 600; ++j) {
-        const TFktPunkt& p = Fkt->Punkte[j];
-        if (!p.Fixpunkt)
-            continue;
-        PktSetzen(C, j, p.FixPixelY, Fkt->Farbe, false);
-        if (p.Ordnerpunkt) {
-            SenkrechteOrdnerlinie(j, p.FixPixelY, p.Y, Fkt->Farbe, true, 0);
-            WaagrechteOrdnerlinie(j, p.FixPixelY, XWerte[j], Fkt->Farbe, false, 0);
-        }
-    }
-}
-
-void TfrmEinstieg2::VerbindungZeichnen(Canvas* C)
-{
-    int i = 0;
-    while (i <= 600 && !Fkt->Punkte[i].Fixpunkt)
-        ++i;
-    if (i > 600)
-        return;
-    C->Pen.Color = Fkt->Farbe;
-    C->Pen.Width = LinienStaerke;
-    C->Pen.Style = PenStyle::Solid;
-    C->Pen.Mode = PenMode::Copy;
-    C->MoveTo(i + 20, Fkt->Punkte[i].FixPixelY + 20);
-    for (int j = i + 1; j <= 600; ++j)
-        if (Fkt->Punkte[j].Fixpunkt)
-            C->LineTo(j + 20, Fkt->Punkte[j].FixPixelY + 20);
+    if (Fkt && Fkt->Aktiv)
+        FreiePunkteZeichnen(C, *Fkt);
 }
 
 void TfrmEinstieg2::pntFktPaint()
@@ -285,7 +258,7 @@ void TfrmEinstieg2::pntFktPaint()
         FixpunkteZeichnen(FktCanvas);
         MarkenZeichnen(FktCanvas);
         if (Verbinden)
-            VerbindungZeichnen(FktCanvas);
+            FreiePunkteVerbinden(FktCanvas, *Fkt);
     }
     if (Beweglich) {
         // The cursor shows only as the crossing of the movable lines.
@@ -473,7 +446,7 @@ void TfrmEinstieg2::Punkt2Click()
     if (Verbinden) {
         SBar->SetPanelText(PVerbindenAn, QStringLiteral("aus"));
         if (Fkt->Aktiv)
-            VerbindungZeichnen(FktCanvas);
+            FreiePunkteVerbinden(FktCanvas, *Fkt);
     } else {
         SBar->SetPanelText(PVerbindenAn, QStringLiteral("ein"));
         pntFkt->Repaint();

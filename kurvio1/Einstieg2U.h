@@ -65,8 +65,6 @@ private:
     void CursorBewegen(int Spalte, int Zeile);
     // The mark painted over in white.
     void MarkeUebermalen();
-    // The fixed points joined in column order; nothing without a fixed column.
-    void VerbindungZeichnen(Canvas* C);
 };
 
 extern TfrmEinstieg2* frmEinstieg2;

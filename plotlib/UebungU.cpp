@@ -482,6 +482,34 @@ void TfrmUebung::FixpunkteZeichnen(Canvas* C)
     }
 }
 
+void TfrmUebung::FreiePunkteZeichnen(Canvas* C, const TFkt& F)
+{
+    for (int j = 0; j <= 600; ++j) {
+        const TFktPunkt& p = F.Punkte[j];
+        if (!p.Fixpunkt)
+            continue;
+        PktSetzen(C, j, p.FixPixelY, F.Farbe, false);
+        if (p.Ordnerpunkt) {
+            SenkrechteOrdnerlinie(j, p.FixPixelY, p.Y, F.Farbe, true, 0);
+            WaagrechteOrdnerlinie(j, p.FixPixelY, XWerte[j], F.Farbe, false, 0);
+        }
+    }
+}
+
+void TfrmUebung::FreiePunkteVerbinden(Canvas* C, const TFkt& F)
+{
+    QVector<QPoint> punkte;
+    for (int j = 0; j <= 600; ++j)
+        if (F.Punkte[j].Fixpunkt)
+            punkte.append(QPoint(j + 20, F.Punkte[j].FixPixelY + 20));
+    if (punkte.size() < 2)
+        return;
+    C->Pen.Color = F.Farbe;
+    C->Pen.Width = LinienStaerke;
+    C->Pen.Style = PenStyle::Solid;
+    C->Polyline(punkte);
+}
+
 // ---------------------------------------------------------------------------------------
 // After the dialogs
 

@@ -260,6 +260,10 @@ protected:
     void MarkenZeichnen(Canvas* C);
     // Crosses and guide lines of all fixed points (repaint).
     virtual void FixpunkteZeichnen(Canvas* C);
+    // Points fixed freely in their column (at row FixPixelY, one per column) of F: their
+    // crosses and guide lines; the polyline joining them in column order.
+    void FreiePunkteZeichnen(Canvas* C, const TFkt& F);
+    void FreiePunkteVerbinden(Canvas* C, const TFkt& F);
     // Vertical guide line between the point (Spalte, Zeile) and the x axis, towards the
     // point (from the axis) or away from it; horizontal line likewise to the y axis.
     void SenkrechteOrdnerlinie(int Spalte, int Zeile, float Y, TColor Farbe, bool ZumPunkt, std::uint8_t Pause);
