@@ -316,19 +316,7 @@ void TfrmEinstieg2::FormKeyDown(int Key, Qt::KeyboardModifiers)
     Cursor->GetPos(CursorX, CursorY);
     int spalte = CursorX;
     int zeile = CursorY;
-    switch (Key) {
-    case Qt::Key_Left: spalte -= CursorSchritt; break;
-    case Qt::Key_Right: spalte += CursorSchritt; break;
-    case Qt::Key_Up: zeile -= CursorSchritt; break;
-    case Qt::Key_Down: zeile += CursorSchritt; break;
-    default: break;
-    }
-    for (int* w : {&spalte, &zeile}) {
-        if (*w < 0 || *w > 600) {
-            Beep();
-            *w = std::clamp(*w, 0, 600);
-        }
-    }
+    FreierCursorSchritt(Key, spalte, zeile);
     CursorBewegen(spalte, zeile);
 }
 

@@ -212,15 +212,7 @@ void TfrmLinear5::FormKeyDown(int Key, Qt::KeyboardModifiers)
     Cursor->GetPos(CursorX, CursorY);
     int spalte = CursorX;
     int zeile = CursorY;
-    switch (Key) {
-    case Qt::Key_Left: spalte -= CursorSchritt; break;
-    case Qt::Key_Right: spalte += CursorSchritt; break;
-    case Qt::Key_Up: zeile -= CursorSchritt; break;
-    case Qt::Key_Down: zeile += CursorSchritt; break;
-    default: break;
-    }
-    if (spalte < 0 || spalte > 600 || zeile < 0 || zeile > 600)
-        Beep();
+    FreierCursorSchritt(Key, spalte, zeile);
     CursorSetzen5(spalte, zeile);
     CursorAktion();
     pntFkt->Repaint();

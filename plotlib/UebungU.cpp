@@ -510,6 +510,21 @@ void TfrmUebung::FreiePunkteVerbinden(Canvas* C, const TFkt& F)
     C->Polyline(punkte);
 }
 
+void TfrmUebung::FreierCursorSchritt(int Key, int& Spalte, int& Zeile)
+{
+    switch (Key) {
+    case Qt::Key_Left: Spalte -= CursorSchritt; break;
+    case Qt::Key_Right: Spalte += CursorSchritt; break;
+    case Qt::Key_Up: Zeile -= CursorSchritt; break;
+    case Qt::Key_Down: Zeile += CursorSchritt; break;
+    default: break;
+    }
+    if (Spalte < 0 || Spalte > 600 || Zeile < 0 || Zeile > 600)
+        Beep();
+    Spalte = std::clamp(Spalte, 0, 600);
+    Zeile = std::clamp(Zeile, 0, 600);
+}
+
 // ---------------------------------------------------------------------------------------
 // After the dialogs
 

@@ -264,6 +264,9 @@ protected:
     // crosses and guide lines; the polyline joining them in column order.
     void FreiePunkteZeichnen(Canvas* C, const TFkt& F);
     void FreiePunkteVerbinden(Canvas* C, const TFkt& F);
+    // An arrow key moves a free cursor by CursorSchritt: Left and Up decrease the column or
+    // the row, Right and Down increase it; beyond 0..600 it stops at the edge with a beep.
+    static void FreierCursorSchritt(int Key, int& Spalte, int& Zeile);
     // Vertical guide line between the point (Spalte, Zeile) and the x axis, towards the
     // point (from the axis) or away from it; horizontal line likewise to the y axis.
     void SenkrechteOrdnerlinie(int Spalte, int Zeile, float Y, TColor Farbe, bool ZumPunkt, std::uint8_t Pause);
