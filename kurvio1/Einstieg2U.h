@@ -1,15 +1,70 @@
 #pragma once
-// Placeholder of the point-plotting window ("Fitnesslauf", "Aktienumsatz") until it lands:
-// an empty window with the scenario's caption, shown modally.
-#include "Form.h"
+// The point-plotting window of "Fitnesslauf" and "Aktienumsatz": the learner chooses a
+// scale, moves a free cursor over the plot area, fixes at most one point per column (20
+// in all), may join them in column order, and has them checked against the reference
+// points of the scenario. Cursor mark and movable guide lines are drawn in not-xor, so
+// drawing them twice at one place removes them.
+#include <UebungU.h>
 
-class TfrmEinstieg2 : public TForm {
+class QMenu;
+
+class TfrmEinstieg2 : public TfrmUebung {
     Q_OBJECT
 public:
     explicit TfrmEinstieg2(QWidget* parent = nullptr);
 
+    QAction* Text = nullptr;  // "&Beispielbeschreibung"
+    QMenu* Punkte = nullptr;  // "&Punkte"
+    QAction* Punkt1 = nullptr;
+    QAction* Punkt2 = nullptr;
+    QAction* Punkt3 = nullptr;
+
+    // A scale has been confirmed: only then the plot box shows anything and the cursor,
+    // fixing and the movable guide lines work.
+    bool KoordGezeigt = false;
+    bool Verbinden = false;  // the fixed points are joined
+    bool Beweglich = false;  // movable guide lines follow the cursor
+
+    // Cursor mark at (Spalte, Zeile) in not-xor and the read-outs.
+    void CursorZeichnen(int Spalte, int Zeile);
+    void CursorZeichnen(int Spalte) override;
+    // The movable guide lines through the cursor in not-xor.
+    void OrdnerMove();
+
+    void Punkt1Click();  // fix or release
+    void Punkt2Click();  // connect on/off
+    void Punkt3Click();  // check
+    void PunktClick() override { Punkt1Click(); }
+    void Ordner3Click() override;  // movable guide lines on/off
+    void TextClick();
+    void EingabeClick() override;  // the graph settings dialog
+    void KoordinatensystemClick() override;
+
+    void pntFktPaint() override;
+    void pntFktMouseDown(Qt::MouseButton Button, int X, int Y) override;
+    void pntFktMouseMove(int X, int Y) override;
+    void FormKeyDown(int Key, Qt::KeyboardModifiers Shift) override;
+    void SBarMouseDown(Qt::MouseButton Button, int X, int Y) override;
+
 protected:
     void FormActivate() override;
+    void ModusEinrichten() override;
+    bool Abtasten(std::uint8_t, int, float&) const override { return false; }
+    void FunktionenAnlegen() override;
+    void EingabeDialogZeigen() override {}
+    void GleichungZeichnen(Canvas*, int, TColor, const QString&) override {}
+    void SkalaHolen() override;
+    void FixpunkteZeichnen(Canvas* C) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void createMenu();
+    // Panels 3 and 8 for the point under the cursor (its column and its row).
+    void StatusPunkt();
+    // Moves the cursor to (Spalte, Zeile), taking mark and movable lines along.
+    void CursorBewegen(int Spalte, int Zeile);
+    // The mark painted over in white.
+    void MarkeUebermalen();
 };
 
 extern TfrmEinstieg2* frmEinstieg2;

@@ -212,15 +212,7 @@ void TfrmLinear5::FormKeyDown(int Key, Qt::KeyboardModifiers)
     Cursor->GetPos(CursorX, CursorY);
     int spalte = CursorX;
     int zeile = CursorY;
-    switch (Key) {
-    case Qt::Key_Left: spalte -= CursorSchritt; break;
-    case Qt::Key_Right: spalte += CursorSchritt; break;
-    case Qt::Key_Up: zeile -= CursorSchritt; break;
-    case Qt::Key_Down: zeile += CursorSchritt; break;
-    default: break;
-    }
-    if (spalte < 0 || spalte > 600 || zeile < 0 || zeile > 600)
-        Beep();
+    FreierCursorSchritt(Key, spalte, zeile);
     CursorSetzen5(spalte, zeile);
     CursorAktion();
     pntFkt->Repaint();
@@ -457,38 +449,15 @@ void TfrmLinear5::pntFktPaint()
 
 void TfrmLinear5::PunkteZeichnen(Canvas* C)
 {
-    for (int reihe = 1; reihe <= 2; ++reihe) {
-        const TFkt* f = Fkt[reihe];
-        for (int j = 0; j <= 600; ++j) {
-            const TFktPunkt& p = f->Punkte[j];
-            if (!p.Fixpunkt)
-                continue;
-            PktSetzen(C, j, p.FixPixelY, f->Farbe, false);
-            if (p.Ordnerpunkt) {
-                SenkrechteOrdnerlinie(j, p.FixPixelY, p.Y, f->Farbe, true, 0);
-                WaagrechteOrdnerlinie(j, p.FixPixelY, XWerte[j], f->Farbe, false, 0);
-            }
-        }
-    }
+    for (int reihe = 1; reihe <= 2; ++reihe)
+        FreiePunkteZeichnen(C, *Fkt[reihe]);
 }
 
 void TfrmLinear5::VerbindenZeichnen(Canvas* C)
 {
-    for (int reihe = 1; reihe <= 2; ++reihe) {
-        if (!Verbinden[reihe])
-            continue;
-        const TFkt* f = Fkt[reihe];
-        QVector<QPoint> punkte;
-        for (int j = 0; j <= 600; ++j)
-            if (f->Punkte[j].Fixpunkt)
-                punkte.append(QPoint(j + 20, f->Punkte[j].FixPixelY + 20));
-        if (punkte.size() < 2)
-            continue;
-        C->Pen.Color = f->Farbe;
-        C->Pen.Width = LinienStaerke;
-        C->Pen.Style = PenStyle::Solid;
-        C->Polyline(punkte);
-    }
+    for (int reihe = 1; reihe <= 2; ++reihe)
+        if (Verbinden[reihe])
+            FreiePunkteVerbinden(C, *Fkt[reihe]);
 }
 
 // ---------------------------------------------------------------------------------------

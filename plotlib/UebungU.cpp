@@ -482,6 +482,49 @@ void TfrmUebung::FixpunkteZeichnen(Canvas* C)
     }
 }
 
+void TfrmUebung::FreiePunkteZeichnen(Canvas* C, const TFkt& F)
+{
+    for (int j = 0; j <= 600; ++j) {
+        const TFktPunkt& p = F.Punkte[j];
+        if (!p.Fixpunkt)
+            continue;
+        PktSetzen(C, j, p.FixPixelY, F.Farbe, false);
+        if (p.Ordnerpunkt) {
+            SenkrechteOrdnerlinie(j, p.FixPixelY, p.Y, F.Farbe, true, 0);
+            WaagrechteOrdnerlinie(j, p.FixPixelY, XWerte[j], F.Farbe, false, 0);
+        }
+    }
+}
+
+void TfrmUebung::FreiePunkteVerbinden(Canvas* C, const TFkt& F)
+{
+    QVector<QPoint> punkte;
+    for (int j = 0; j <= 600; ++j)
+        if (F.Punkte[j].Fixpunkt)
+            punkte.append(QPoint(j + 20, F.Punkte[j].FixPixelY + 20));
+    if (punkte.size() < 2)
+        return;
+    C->Pen.Color = F.Farbe;
+    C->Pen.Width = LinienStaerke;
+    C->Pen.Style = PenStyle::Solid;
+    C->Polyline(punkte);
+}
+
+void TfrmUebung::FreierCursorSchritt(int Key, int& Spalte, int& Zeile)
+{
+    switch (Key) {
+    case Qt::Key_Left: Spalte -= CursorSchritt; break;
+    case Qt::Key_Right: Spalte += CursorSchritt; break;
+    case Qt::Key_Up: Zeile -= CursorSchritt; break;
+    case Qt::Key_Down: Zeile += CursorSchritt; break;
+    default: break;
+    }
+    if (Spalte < 0 || Spalte > 600 || Zeile < 0 || Zeile > 600)
+        Beep();
+    Spalte = std::clamp(Spalte, 0, 600);
+    Zeile = std::clamp(Zeile, 0, 600);
+}
+
 // ---------------------------------------------------------------------------------------
 // After the dialogs
 
@@ -1277,7 +1320,7 @@ void TfrmUebung::SBarDrawPanel(Canvas* C, int Panel, const QRect& Rect)
             C->Font.Color = Fkt[nr] ? Fkt[nr]->Farbe : clBlack;
         }
     } else if (Panel == karte_.Schritt || Panel == karte_.Fix || Panel == karte_.OrdnerAn ||
-               Panel == karte_.Richtung || Panel == karte_.Ergaenzen) {
+               Panel == karte_.Richtung || Panel == karte_.Ergaenzen || karte_.Farbig.contains(Panel)) {
         C->Font.Color = aktuell;
     } else {
         C->Font.Color = clBlack;

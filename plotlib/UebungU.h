@@ -59,6 +59,7 @@ struct TStatusKarte {
     int OrdnerAn = -1;   // "ein", "aus" or empty
     int Richtung = -1;   // "Arg => Fkt" or "Fkt => Arg"
     int Ergaenzen = -1;  // "Ergänzen"; -1: the window has no such command
+    QVector<int> Farbig;  // further panels whose text is drawn in the current function's colour
     QVector<int> Breiten;  // panel widths
     struct TFeld {
         int Von, Bis;  // bar x, both ends included
@@ -261,6 +262,13 @@ protected:
     void MarkenZeichnen(Canvas* C);
     // Crosses and guide lines of all fixed points (repaint).
     virtual void FixpunkteZeichnen(Canvas* C);
+    // Points fixed freely in their column (at row FixPixelY, one per column) of F: their
+    // crosses and guide lines; the polyline joining them in column order.
+    void FreiePunkteZeichnen(Canvas* C, const TFkt& F);
+    void FreiePunkteVerbinden(Canvas* C, const TFkt& F);
+    // An arrow key moves a free cursor by CursorSchritt: Left and Up decrease the column or
+    // the row, Right and Down increase it; beyond 0..600 it stops at the edge with a beep.
+    static void FreierCursorSchritt(int Key, int& Spalte, int& Zeile);
     // Vertical guide line between the point (Spalte, Zeile) and the x axis, towards the
     // point (from the axis) or away from it; horizontal line likewise to the y axis.
     void SenkrechteOrdnerlinie(int Spalte, int Zeile, float Y, TColor Farbe, bool ZumPunkt, std::uint8_t Pause);
