@@ -83,7 +83,7 @@ protected:
     // Answers the coordinate dialog that opens next: OK with the unit steps, or cancel.
     void KoordinatenAntwort(int einheitX, int einheitY, bool ok = true)
     {
-        ImDialog([=](QWidget* d) {
+        ImDialog([=, this](QWidget* d) {
             Dialoge << d->objectName();
             if (!ok) {
                 QTest::mouseClick(Koordinaten->btnAbbrechen, Qt::LeftButton);
@@ -98,7 +98,7 @@ protected:
     void Oeffnen(int n, int einheitX, int einheitY, bool ok = true)
     {
         Teil = n;
-        ImDialog([=](QWidget* d) {
+        ImDialog([=, this](QWidget* d) {
             Dialoge << d->objectName() + u' ' + d->windowTitle();
             KoordinatenAntwort(einheitX, einheitY, ok);
             QTest::mouseClick(Starttext->btnOk, Qt::LeftButton);
