@@ -487,7 +487,8 @@ void TfrmUebung::FixpunkteZeichnen(Canvas* C)
 
 void TfrmUebung::EingabeClick()
 {
-    MarkenLoeschen();
+    if (!MarkenBleiben)
+        MarkenLoeschen();
     EingabeDialogZeigen();
     SBar->Repaint();
     FunktionenUebernehmen();
@@ -517,7 +518,8 @@ void TfrmUebung::FunktionenUebernehmen()
         CursorSetzen(AktFktAktiv ? CursorX : X0);
         SBar->SetPanelText(FktPanel(AktFkt), FktPanelText(AktFkt));
         CursorZeichnen(CursorX);
-        MarkenLoeschen();
+        if (!MarkenBleiben)
+            MarkenLoeschen();
         StatusFixOrdner();
         SBar->Repaint();
         pntFkt->Repaint();
@@ -651,7 +653,7 @@ void TfrmUebung::CursorZeichnen(int Spalte)
         SetLabelFarbe(lblFkt, f->Farbe);
         undefiniertAngezeigt_ = false;
     }
-    lblFkt->setText(Zahltext(p.Y));
+    lblFkt->setText(Werttext(p.Y));
 }
 
 void TfrmUebung::StatusFixOrdner()
@@ -690,7 +692,8 @@ void TfrmUebung::FormKeyDown(int Key, Qt::KeyboardModifiers)
         pntFkt->Repaint();
         return;
     }
-    MarkenLoeschen();
+    if (!MarkenBleiben)
+        MarkenLoeschen();
     Cursor->GetPos(CursorX, CursorY);
     int spalte = CursorX;
     if (Key == Qt::Key_Left) {
@@ -771,7 +774,8 @@ void TfrmUebung::FktWechselClick()
 {
     if (AktFkt == 0 || !Cursor)
         return;
-    MarkenLoeschen();
+    if (!MarkenBleiben)
+        MarkenLoeschen();
     Cursor->GetPos(CursorX, CursorY);
     if (Weiterschalten)
         AktFkt = NaechsteFkt(AktFkt);
@@ -862,9 +866,7 @@ void TfrmUebung::PunktClick()
             f->Fixiert = std::uint8_t(n - 1);
         } else if (n >= MaxFixiert) {
             Beep();
-            ShowMessage(MsgKind::Information, QStringLiteral("Es können pro Funktion nicht mehr als ") +
-                                                  QString::number(MaxFixiert) +
-                                                  QStringLiteral(" Punkte fixiert werden !"));
+            ShowMessage(MsgKind::Information, FixGrenzeText);
             return;
         } else {
             PktSetzen(FktCanvas, CursorX, CursorY, f->Farbe, true);
