@@ -44,7 +44,7 @@ int ZeileVon(int Nr, int Spalte)
 // The current point may become a new row.
 bool Eintragbar()
 {
-    return AnzTab >= 0 && AnzTab < MaxTab && Punkt(AktFkt, CursorX) && ZeileVon(AktFkt, CursorX) == 0;
+    return AnzTab < MaxTab && Punkt(AktFkt, CursorX) && ZeileVon(AktFkt, CursorX) == 0;
 }
 
 void ZeileSchreiben(int r)
