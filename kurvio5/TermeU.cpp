@@ -135,6 +135,8 @@ void TfrmTerme::StaendeVerwerfen()
 {
     stand_ = {};
     xSlot_ = -1;
+    ebene_ = QImage();
+    ebenenSchluessel_.clear();
 }
 
 void TfrmTerme::SkalaHolen()
@@ -215,7 +217,9 @@ void TfrmTerme::FktWerteBerechnen(std::uint8_t Nr)
             p.PixelY = 0;
             p.Lage = 'O';
         } else {
-            p.PixelY = int(Round(y0 - y / einheit * pixel));
+            // Inside the range the row lies in 0..600; llrint rounds halves to even as
+            // Round does, without its range test.
+            p.PixelY = int(std::llrint(y0 - y / einheit * pixel));
             p.Lage = 'N';
         }
     }
@@ -265,14 +269,45 @@ void TfrmTerme::FktZeichnen(Canvas* C)
             }
             UeberlaufMelden(i);
         }
-        if (!f->Aktiv) {
-            SBar->SetPanelText(FktPanel(i), QString());
-            continue;
-        }
-        GraphZeichnen(C, std::uint8_t(i));
-        SBar->SetPanelText(FktPanel(i), FktPanelText(std::uint8_t(i)));
+        SBar->SetPanelText(FktPanel(i), f->Aktiv ? FktPanelText(std::uint8_t(i)) : QString());
     }
     XWerteHolen();
+
+    // The graphs go onto the coordinate system just drawn: the same picture as last time
+    // when nothing it depends on changed.
+    std::vector<long long> schluessel = EbenenSchluessel();
+    QImage* ziel = C->Target();
+    if (ziel && !ebene_.isNull() && schluessel == ebenenSchluessel_ && ebene_.size() == ziel->size()) {
+        C->Draw(0, 0, ebene_);
+        for (int i = MaxFkt; i >= 1; --i) {
+            if (Fkt[i] && Fkt[i]->Aktiv) {
+                // The pen as the last graph left it.
+                C->Pen.Color = Fkt[i]->Farbe;
+                C->Pen.Width = LinienStaerke;
+                C->Pen.Style = PenStyle::Solid;
+                break;
+            }
+        }
+        return;
+    }
+    for (int i = 1; i <= MaxFkt; ++i)
+        if (Fkt[i] && Fkt[i]->Aktiv)
+            GraphZeichnen(C, std::uint8_t(i));
+    if (ziel) {
+        ebene_ = ziel->copy();
+        ebenenSchluessel_ = std::move(schluessel);
+    }
+}
+
+std::vector<long long> TfrmTerme::EbenenSchluessel() const
+{
+    std::vector<long long> k = {abtastungen_, skala_, LinienStaerke};
+    for (int i = 1; i <= MaxFkt; ++i) {
+        const TFkt* f = Fkt[i];
+        k.push_back(f && f->Aktiv ? (long long)f->Farbe : -1);
+        k.push_back(f ? (long long)f->Punkte.size() : 0);
+    }
+    return k;
 }
 
 void TfrmTerme::UeberlaufMelden(int Nr)

@@ -9,9 +9,11 @@
 // changed, so a mouse move or a cursor step costs a repaint and no new sampling.
 #include "UebungU.h"
 
+#include <QImage>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class TfrmTerme : public TfrmUebung {
     Q_OBJECT
@@ -78,7 +80,14 @@ private:
     void XWerteHolen();
     void UeberlaufMelden(int Nr);
 
+    // What the picture of the coordinate system and the graphs depends on.
+    std::vector<long long> EbenenSchluessel() const;
+
     std::array<TStand, 6> stand_{};
+    // The coordinate system with the graphs as last drawn, and what it was drawn from:
+    // a repaint that changes neither copies it instead of drawing 30,001 segments a graph.
+    QImage ebene_;
+    std::vector<long long> ebenenSchluessel_;
     long skala_ = 0;      // counts the changes of the scale
     long argStand_ = 0;   // counts the recomputations of argument arrays
     int xSlot_ = -1;      // slot and argument count that XWerte holds
