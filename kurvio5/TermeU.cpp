@@ -399,6 +399,13 @@ void TfrmTerme::FormKeyDown(int Key, Qt::KeyboardModifiers Shift)
     TfrmUebung::FormKeyDown(Key, Shift);
 }
 
+void TfrmTerme::FktWechselClick()
+{
+    TfrmUebung::FktWechselClick();
+    if (KoordSys)
+        pntFkt->Repaint();
+}
+
 // ---------------------------------------------------------------------------------------
 // Dialogs, equations box, table
 

@@ -44,6 +44,8 @@ public:
     void FktZeichnen(Canvas* C) override;
     void CursorZeichnen(int Spalte) override;
     void FormKeyDown(int Key, Qt::KeyboardModifiers Shift) override;
+    // Also repaints the plot box, so the previous function's cursor mark goes.
+    void FktWechselClick() override;
     void Ordner3Click() override;
 
     // How often a function has been sampled since the program started.
