@@ -1,5 +1,7 @@
 #include "Global1U.h"
 
+#include "Random.h"
+
 #include <QPoint>
 #include <QVector>
 
@@ -37,6 +39,25 @@ QString EinsenEntfernen(const QString& Term)
     for (qsizetype p = t.indexOf(eins); p >= 0; p = t.indexOf(eins))
         t.remove(p, 2);
     return t;
+}
+
+bool Verbindbar(char LageVorher, char LageJetzt)
+{
+    if (LageVorher == 'N')
+        return LageJetzt == 'N' || LageJetzt == 'U' || LageJetzt == 'O';
+    return (LageVorher == 'U' || LageVorher == 'O') && LageJetzt == 'N';
+}
+
+void ZufallsZuordnung(std::span<int> Plaetze)
+{
+    const int n = int(Plaetze.size());
+    for (int i = 1; i <= n; ++i) {
+        int r;
+        do
+            r = Random(n);
+        while (Plaetze[r] != 0);
+        Plaetze[r] = i;
+    }
 }
 
 }  // namespace Global1U

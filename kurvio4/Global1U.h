@@ -1,5 +1,5 @@
 #pragma once
-// Shared state of the "Term – Graph" half and the frame routine of both halves. The
+// Shared state of the "Term – Graph" half and the routines of both halves. The
 // library's start window sets Maximiert and the font factor SchriftFaktor of this unit,
 // so these two stand at namespace scope; everything else is in namespace Global1U.
 #include "Canvas.h"
@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <span>
 #include <cstdint>
 
 // The screen is 1024 x 768: the start window and both exercise windows open maximised.
@@ -42,5 +43,12 @@ void RahmenZeichnen(Canvas* C, int X, int Y, int Breite, int Hoehe, TColor Farbe
 
 // The term without factors 1: every "1·" is deleted, "-1·x" becomes "-x".
 QString EinsenEntfernen(const QString& Term);
+
+// Of both halves: whether two neighbouring samples are joined by a line (only
+// NN, NU, NO, UN, ON).
+bool Verbindbar(char LageVorher, char LageJetzt);
+// Places the numbers 1..size in random order: number i goes to a free place drawn at
+// random until a free one comes up. Every place must be 0 before.
+void ZufallsZuordnung(std::span<int> Plaetze);
 
 }  // namespace Global1U

@@ -1,6 +1,6 @@
 #pragma once
 // Shared state of the "Typ – Formel" half. The window of this half sets its own font
-// factor; Maximiert and the frame routine are those of Global1U.
+// factor; Maximiert and the routines of both halves are those of Global1U.
 #include "Global1U.h"
 
 #include <array>
@@ -8,6 +8,8 @@
 namespace Global2U {
 
 using Global1U::RahmenZeichnen;
+using Global1U::Verbindbar;
+using Global1U::ZufallsZuordnung;
 
 // Copies of the window's coordinate values.
 extern int YMin, YMax, X0, Y0, EinheitY, PixelY;

@@ -3,6 +3,7 @@
 // a plot square of S pixels (210 or 360) 20 pixels in from the box's left and top edge,
 // one sample per plot column 0..S. No setters, no cursor, no value table.
 #include "Color.h"
+#include "Numbers.h"
 
 #include <KoordSysBasisU.h>
 #include <OFktBasisU.h>
@@ -76,3 +77,14 @@ public:
     std::array<TFktPunkt, S + 1> Punkte{};  // one per plot column; 'F' where undefined
     std::uint8_t Fixiert = 0;                // always 0
 };
+
+// A defined sample of value y: Y as Single, its plot row (halves to even; a row near a pole
+// is clamped to +-1000000, outside every box) and 'N', 'O' above YMax or 'U' below YMin.
+inline void PunktSetzen(TFktPunkt& P, long double y, int Y0, int EinheitY, int PixelY, int YMin, int YMax)
+{
+    constexpr long long ZeilenGrenze = 1000000;
+    P.Y = float(y);
+    const long double zeile = Y0 - (long double)P.Y / EinheitY * PixelY;
+    P.PixelY = int(std::clamp(Round(zeile), -ZeilenGrenze, ZeilenGrenze));
+    P.Lage = P.Y < YMin ? 'U' : P.Y > YMax ? 'O' : 'N';
+}

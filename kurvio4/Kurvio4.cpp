@@ -11,6 +11,7 @@
 #include "Typeingabe1U.h"
 #include "Typeingabe2U.h"
 #include "Zuordnen1U.h"
+#include "Zuordnen2U.h"
 
 int main(int argc, char** argv)
 {
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
 
     frmStart = StartfensterErzeugen();
     frmZuordnen1 = new TfrmZuordnen1;
+    frmZuordnen2 = new TfrmZuordnen2;
     frmTypeingabe1 = new TfrmTypeingabe1;
     frmErgebnis1 = new TfrmErgebnis1;
     frmErgebnis2 = new TfrmErgebnis2;
@@ -37,6 +39,7 @@ int main(int argc, char** argv)
     delete frmErgebnis2;
     delete frmErgebnis1;
     delete frmTypeingabe1;
+    delete frmZuordnen2;
     delete frmZuordnen1;
     delete frmStart;
     return ergebnis;

@@ -2,6 +2,7 @@
 
 #include "Global1U.h"
 #include "Zuordnen1U.h"
+#include "Zuordnen2U.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ void Typ1Click()
         frmStart->Oeffnen(frmZuordnen1);
 }
 
-// The "Typ – Formel" window is not part of the program yet; until it is, the item opens
-// nothing.
-void Typ2Click() {}
+void Typ2Click()
+{
+    if (frmStart && frmZuordnen2)
+        frmStart->Oeffnen(frmZuordnen2);
+}

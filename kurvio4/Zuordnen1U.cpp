@@ -4,8 +4,6 @@
 #include "Ergebnis1U.h"
 #include "Font1U.h"
 #include "Global1U.h"
-#include "Help.h"
-#include "Messages.h"
 #include "Numbers.h"
 #include "OEingabe1U.h"
 #include "OKoordinaten1U.h"
@@ -15,16 +13,11 @@
 #include "Typeingabe1U.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPainter>
-#include <QPixmap>
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 using namespace Global1U;
 using OEingabe1U::Fkt;
@@ -47,31 +40,10 @@ bool DurchgangAktiv = false;
 
 namespace {
 
-constexpr int ClientBreite = 1016;
-constexpr int ClientHoehe = 714;
 constexpr TColor Rot = RGB(255, 0, 0);
-// Rows beyond this stay outside every box; a row near a pole is clamped to it.
-constexpr long long ZeilenGrenze = 1000000;
 
 const QPoint GrafikOrt[7] = {{}, {8, 46}, {276, 46}, {544, 46}, {8, 384}, {276, 384}, {544, 384}};
 const int FormelBreiten[11] = {0, 105, 150, 65, 70, 105, 105, 80, 115, 90, 130};
-
-// The two mark pictures: a green tick and a red cross on white.
-QPixmap MarkenBild(bool Haken)
-{
-    QPixmap p(30, 30);
-    p.fill(Qt::white);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(Haken ? QColor(0, 153, 0) : QColor(204, 0, 0), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    if (Haken) {
-        g.drawPolyline(QVector<QPointF>{{5, 16}, {12, 24}, {25, 6}});
-    } else {
-        g.drawLine(QPointF(7, 7), QPointF(23, 23));
-        g.drawLine(QPointF(23, 7), QPointF(7, 23));
-    }
-    return p;
-}
 
 QString Zahl(int v)
 {
@@ -231,13 +203,7 @@ void TfrmZuordnen1::ZuordnenClick()
         Zuordnung[r] = 0;
         Fkt[r]->Term.clear();
     }
-    for (int i = 1; i <= n; ++i) {
-        int r;
-        do
-            r = Random(n) + 1;
-        while (Zuordnung[r] != 0);
-        Zuordnung[r] = i;
-    }
+    ZufallsZuordnung(std::span<int>(Zuordnung).subspan(1, n));
 
     AufgabeGestellt = true;
 
@@ -349,21 +315,8 @@ void FktWerteBerechnen(int i)
             P.Lage = 'F';
             continue;
         }
-        P.Y = float(y);
-        const long double zeile = Y0 - (long double)P.Y / EinheitY * PixelY;
-        P.PixelY = int(std::clamp(Round(zeile), -ZeilenGrenze, ZeilenGrenze));
-        if (P.Y < YMin)
-            P.Lage = 'U';
-        else if (P.Y > YMax)
-            P.Lage = 'O';
+        PunktSetzen(P, y, Y0, EinheitY, PixelY, YMin, YMax);
     }
-}
-
-bool Verbindbar(char LageVorher, char LageJetzt)
-{
-    if (LageVorher == 'N')
-        return LageJetzt == 'N' || LageJetzt == 'U' || LageJetzt == 'O';
-    return (LageVorher == 'U' || LageVorher == 'O') && LageJetzt == 'N';
 }
 
 void FktZeichnen(Canvas* C, int i)
@@ -407,10 +360,15 @@ void FktZeichnen(Canvas* C, int i)
 // ---------------------------------------------------------------------------------------
 // The window
 
-TfrmZuordnen1::TfrmZuordnen1(QWidget* parent) : TForm(parent)
+TfrmZuordnen1::TfrmZuordnen1(QWidget* parent)
+    : TZuordnenBasis(QStringLiteral("frmZuordnen1"), 100,
+                     {QStringLiteral("menSchliesen"), QStringLiteral("Typwahl"), QStringLiteral("&Typauswahl"),
+                      QStringLiteral("Auswertung")},
+                     parent)
 {
-    setObjectName(QStringLiteral("frmZuordnen1"));
-    HelpContext = 100;
+    menSchliesen = SchliessenPunkt;
+    Typwahl = WahlPunkt;
+    Auswertung = AuswertungPunkt;
     createComponents();
 
     for (int g = 1; g <= 6; ++g) {
@@ -435,17 +393,9 @@ TfrmZuordnen1::TfrmZuordnen1(QWidget* parent) : TForm(parent)
     for (int k = 1; k <= 10; ++k)
         pntFrmF[k]->OnPaint = [this, k] { pntFrmF1Paint(k); };
 
-    const auto bind = [this](QAction* a, void (TfrmZuordnen1::*handler)()) {
-        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-    };
-    bind(menSchliesen, &TfrmZuordnen1::menSchliesenClick);
-    bind(Zwischenablage, &TfrmZuordnen1::ZwischenablageClick);
-    bind(Bitmap, &TfrmZuordnen1::BitmapClick);
-    bind(Drucken, &TfrmZuordnen1::DruckenClick);
-    bind(Typwahl, &TfrmZuordnen1::TypwahlClick);
-    bind(Zuordnen, &TfrmZuordnen1::ZuordnenClick);
-    bind(Auswertung, &TfrmZuordnen1::AuswertungClick);
-    bind(Hilfe, &TfrmZuordnen1::HilfeClick);
+    connect(Typwahl, &QAction::triggered, this, [this] { TypwahlClick(); });
+    connect(Zuordnen, &QAction::triggered, this, [this] { ZuordnenClick(); });
+    connect(Auswertung, &QAction::triggered, this, [this] { AuswertungClick(); });
 }
 
 TfrmZuordnen1::~TfrmZuordnen1()
@@ -455,23 +405,6 @@ TfrmZuordnen1::~TfrmZuordnen1()
 
 void TfrmZuordnen1::createComponents()
 {
-    TFont schrift;
-    schrift.Name = QStringLiteral("Arial");
-    schrift.PixelHeight = 16;
-    schrift.Bold = true;
-    setFont(ToQFont(schrift));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, ToQColor(clBtnFace));
-    setPalette(pal);
-
-    createMenu();
-    const int menuHoehe = MainMenu->sizeHint().height();
-    MainMenu->setGeometry(0, 0, ClientBreite, menuHoehe);
-    SetClientSize(ClientBreite, ClientHoehe + menuHoehe);
-    Client = new QWidget(this);
-    Client->setObjectName(QStringLiteral("Client"));
-    Client->setGeometry(0, menuHoehe, ClientBreite, ClientHoehe);
-
     const auto box = [this](const QString& name, int x, int y, int w, int h) {
         auto* p = new PaintBox(Client);
         p->setObjectName(name);
@@ -537,30 +470,6 @@ void TfrmZuordnen1::createComponents()
         pntFrmF[k] = p;
         links += FormelBreiten[k];
     }
-}
-
-void TfrmZuordnen1::createMenu()
-{
-    MainMenu = new QMenuBar(this);
-    MainMenu->setObjectName(QStringLiteral("MainMenu"));
-    MainMenu->setNativeMenuBar(false);
-    MainMenu->setFont(QApplication::font());
-    const auto item = [](QAction* a, const QString& name) {
-        a->setObjectName(name);
-        return a;
-    };
-    menSchliesen = item(MainMenu->addAction(QStringLiteral("Schließen")), QStringLiteral("menSchliesen"));
-    Formular = MainMenu->addMenu(QStringLiteral("&Formular"));
-    Formular->setObjectName(QStringLiteral("Formular"));
-    Zwischenablage = item(Formular->addAction(QStringLiteral("&Zwischenablage")), QStringLiteral("Zwischenablage"));
-    Bitmap = item(Formular->addAction(QStringLiteral("&Bitmap (*.JPG)")), QStringLiteral("Bitmap"));
-    Drucken = item(Formular->addAction(QStringLiteral("Drucken")), QStringLiteral("Drucken"));
-    Typwahl = item(MainMenu->addAction(QStringLiteral("&Typauswahl")), QStringLiteral("Typwahl"));
-    Zuordnen = item(MainMenu->addAction(QStringLiteral("&Zuordnen")), QStringLiteral("Zuordnen"));
-    Zuordnen->setEnabled(false);
-    Auswertung = item(MainMenu->addAction(QStringLiteral("&Gesamtauswertung")), QStringLiteral("Auswertung"));
-    Auswertung->setEnabled(false);
-    Hilfe = item(MainMenu->addAction(QStringLiteral("&Hilfe")), QStringLiteral("Hilfe"));
 }
 
 void TfrmZuordnen1::FormActivate()
@@ -790,33 +699,10 @@ void TfrmZuordnen1::FormKeyDown(int Key)
     pntFormelF[AktGrafik]->Repaint();
 }
 
-void TfrmZuordnen1::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_F1:
-        TForm::keyPressEvent(event);
-        return;
-    default:
-        FormKeyDown(event->key());
-        event->accept();
-    }
-}
-
-void TfrmZuordnen1::mousePressEvent(QMouseEvent* event)
-{
-    MouseDownVok(event->button());
-    event->accept();
-}
-
 void TfrmZuordnen1::MouseDownVok(Qt::MouseButton Button)
 {
     if (Button == Qt::RightButton && AuswahlGetroffen && DurchgangAktiv)
         Pruefen(false);
-}
-
-void TfrmZuordnen1::Meldung(const char16_t* Zeile1, const char16_t* Zeile2)
-{
-    ShowMessage(MsgKind::Information, QString::fromUtf16(Zeile1) + QChar(13) + QString::fromUtf16(Zeile2));
 }
 
 void TfrmZuordnen1::Pruefen(bool NachTaste)
@@ -824,13 +710,11 @@ void TfrmZuordnen1::Pruefen(bool NachTaste)
     const int g = AktGrafik;
     const int r = AktTerm;
     TGrafikStatus& S = GrafikStatus[g];
-    static const char16_t* const Geloest1 = u"Die Lösung wird bereits angezeigt !";
-    static const char16_t* const Geloest2 = u"Ein weiteres Zuordnen ist nicht möglich !!!";
     if (Zuordnung[r] == g) {
         if (S.Geloest) {
-            Meldung(Geloest1, Geloest2);
+            MeldungGeloest();
         } else {
-            Meldung(u"Richtig zugeordnet !", u"Bravo !!!");
+            MeldungRichtig();
             S.Geloest = true;
             S.Marken[0]->show();
             ++AnzGeloest;
@@ -841,18 +725,15 @@ void TfrmZuordnen1::Pruefen(bool NachTaste)
             S.Angezeigt = true;
         }
     } else if (S.Angezeigt) {
-        Meldung(Geloest1, Geloest2);
+        MeldungGeloest();
     } else {
         ++S.Fehler;
         ++Falsch;
         ++GesamtFalsch;
         ++Versuche;
         ++GesamtVersuche;
-        static const char16_t* const Zweite[4] = {u"", u"Überlege genau !!!",
-                                                  u"Konzentriere dich auf den nächsten Versuch !!!",
-                                                  u"Ich zeige dir nun die richtige Lösung !!!"};
         const int n = std::clamp(int(S.Fehler), 1, 3);
-        Meldung(u"Falsch zugeordnet !", Zweite[n]);
+        MeldungFalsch(n);
         S.Marken[n]->show();
         if (S.Fehler >= 3) {
             S.Geloest = true;
@@ -878,11 +759,6 @@ void TfrmZuordnen1::Pruefen(bool NachTaste)
 
 // ---------------------------------------------------------------------------------------
 // Menu
-
-void TfrmZuordnen1::menSchliesenClick()
-{
-    close();
-}
 
 void TfrmZuordnen1::TypwahlClick()
 {
@@ -914,11 +790,6 @@ void TfrmZuordnen1::AuswertungClick()
         frmAuswertung1->exec();
 }
 
-void TfrmZuordnen1::HilfeClick()
-{
-    ApplicationHelp(100);
-}
-
 // The red frames of the selection, drawn anew right before and after a picture.
 void TfrmZuordnen1::RahmenNachziehen()
 {
@@ -926,21 +797,6 @@ void TfrmZuordnen1::RahmenNachziehen()
         GrafikRahmen(AktGrafik, Rot);
         TermRahmen(AktTerm, Rot);
     }
-}
-
-void TfrmZuordnen1::ZwischenablageClick()
-{
-    RahmenNachziehen();
-    CopyToClipboard(GrabWindow(this));
-    RahmenNachziehen();
-}
-
-void TfrmZuordnen1::BitmapClick()
-{
-    RahmenNachziehen();
-    const QImage bild = GrabWindow(this);
-    RahmenNachziehen();
-    SavePicture(this, bild);
 }
 
 // The selection frame of the graph is not printed; the flag is restored as it was.

@@ -5,7 +5,7 @@
 // opens; the menu offers a new task set, a new type choice and the evaluation.
 #include "Canvas.h"
 #include "Color.h"
-#include "Form.h"
+#include "ZuordnenBasisU.h"
 
 #include <QString>
 #include <array>
@@ -52,19 +52,15 @@ QString TermBilden(int Typ, int a, int b, int c);
 bool TermEindeutig(int Nr);
 // Samples function i in the 211 columns; 'F' where it is undefined.
 void FktWerteBerechnen(int i);
-// Whether two neighbouring samples are joined by a line.
-bool Verbindbar(char LageVorher, char LageJetzt);
 // Samples and draws function i in a graph box.
 void FktZeichnen(Canvas* C, int i);
 
-class TfrmZuordnen1 : public TForm {
+class TfrmZuordnen1 : public TZuordnenBasis {
     Q_OBJECT
 public:
     explicit TfrmZuordnen1(QWidget* parent = nullptr);
     ~TfrmZuordnen1() override;
 
-    QMenuBar* MainMenu = nullptr;
-    QWidget* Client = nullptr;
     std::array<QFrame*, 7> bevF{};
     std::array<PaintBox*, 7> pntF{};
     std::array<PaintBox*, 7> pntFormelF{};
@@ -78,18 +74,12 @@ public:
     std::array<PaintBox*, 11> pntFrmF{};
 
     QAction* menSchliesen = nullptr;
-    QMenu* Formular = nullptr;
-    QAction* Zwischenablage = nullptr;
-    QAction* Bitmap = nullptr;
-    QAction* Drucken = nullptr;
     QAction* Typwahl = nullptr;
-    QAction* Zuordnen = nullptr;
     QAction* Auswertung = nullptr;
-    QAction* Hilfe = nullptr;
 
     // Handlers.
-    void FormKeyDown(int Key);
-    void MouseDownVok(Qt::MouseButton Button);
+    void FormKeyDown(int Key) override;
+    void MouseDownVok(Qt::MouseButton Button) override;
     void pntFkt(int g);
     void GrafikClick(int g);
     void pntBezPaint(int r);
@@ -97,14 +87,10 @@ public:
     void pntRahmenPaint();
     void pntFormel(int g);
     void pntFrmF1Paint(int k);
-    void menSchliesenClick();
-    void ZwischenablageClick();
-    void BitmapClick();
-    void DruckenClick();
+    void DruckenClick() override;
     void TypwahlClick();
     void ZuordnenClick();
     void AuswertungClick();
-    void HilfeClick();
 
     // Writes the terms into their boxes.
     void TermSchreiben(bool Zeichnen);
@@ -112,21 +98,17 @@ public:
 protected:
     void FormActivate() override;
     void FormDeactivate() override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    void RahmenNachziehen() override;
 
 private:
     void createComponents();
-    void createMenu();
     void ModellFreigeben();
     // Red frame on graph box g or term box r; white erases it.
     void GrafikRahmen(int g, TColor Farbe);
     void TermRahmen(int r, TColor Farbe);
     // Judges the selection; after Return also repaints the graph box.
     void Pruefen(bool NachTaste);
-    void Meldung(const char16_t* Zeile1, const char16_t* Zeile2);
     void MarkenVerbergen();
-    void RahmenNachziehen();
     void AllesNeuZeichnen();
 };
 
