@@ -9,12 +9,12 @@
 #include "OEingabeU.h"
 #include "OKoordinatenU.h"
 #include "PaintBox.h"
+#include "BoxBench.h"
 #include "TermeU.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QTest>
 #include <cstdlib>
 
@@ -76,31 +76,16 @@ void Neuzeichnen(benchmark::State& State)
     }
 }
 
-// One cursor step to the right and one back, as the learner presses the keys.
 void CursorTaste(benchmark::State& State)
 {
     Einrichten();
-    for (auto _ : State) {
-        QTest::keyClick(Fenster, Qt::Key_Right);
-        QTest::keyClick(Fenster, Qt::Key_Left);
-        QApplication::processEvents();
-    }
-    State.SetItemsProcessed(State.iterations() * 2);
+    CursorSchritte(State, Fenster);
 }
 
-// A mouse move over the plot box without a button, back and forth by one pixel.
 void MausBewegung(benchmark::State& State)
 {
     Einrichten();
-    PaintBox* box = Fenster->pntFkt;
-    int x = 200;
-    for (auto _ : State) {
-        x = x == 200 ? 201 : 200;
-        QMouseEvent e(QEvent::MouseMove, QPointF(x, 300), box->mapToGlobal(QPointF(x, 300)), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(box, &e);
-        QApplication::processEvents();
-    }
+    MausBewegungen(State, Fenster->pntFkt);
 }
 
 }  // namespace
