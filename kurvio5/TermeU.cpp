@@ -62,6 +62,26 @@ int Spalte20(int J, int K)
     return s + 20;
 }
 
+// Plot row round(Y0 - Y / EinheitY · PixelY) in extended precision, halves to the even
+// row, for a value inside the range. Double precision decides unless the row lies next to
+// a half, where only the extended value can.
+struct TZeilenRechner {
+    long double Y0, Einheit, Pixel;
+    double Y0d = double(Y0), Faktor = double(Pixel / Einheit);
+
+    int operator()(double Y) const
+    {
+        const double w = Y0d - Y * Faktor + 0.5;
+        int n = int(w);
+        if (w < n)
+            --n;
+        const double rest = w - n;
+        if (rest > 1e-6 && rest < 1 - 1e-6)
+            return n;
+        return int(std::llrint(Y0 - Y / Einheit * Pixel));
+    }
+};
+
 // Box row of a sample on the graph: the top or bottom edge outside the range.
 int Zeile20(const TFktPunkt& P)
 {
@@ -190,9 +210,7 @@ void TfrmTerme::FktWerteBerechnen(std::uint8_t Nr)
     const TArg& x = KoordSys->XWerte[Nr];
     TFunktion term(f->Rechenterm.toStdString());
     const bool termOk = term.Fehler() == TFunktion::TermOk;
-    const long double y0 = Y0;
-    const long double einheit = EinheitY;
-    const long double pixel = PixelY;
+    const TZeilenRechner zeile{(long double)Y0, (long double)EinheitY, (long double)PixelY};
     const std::size_t n = std::min(f->Punkte.size(), x.size());
     bool ueberlauf = false;
     for (std::size_t j = 0; j < n; ++j) {
@@ -217,9 +235,7 @@ void TfrmTerme::FktWerteBerechnen(std::uint8_t Nr)
             p.PixelY = 0;
             p.Lage = 'O';
         } else {
-            // Inside the range the row lies in 0..600; llrint rounds halves to even as
-            // Round does, without its range test.
-            p.PixelY = int(std::llrint(y0 - y / einheit * pixel));
+            p.PixelY = zeile(y);
             p.Lage = 'N';
         }
     }
