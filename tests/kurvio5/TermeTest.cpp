@@ -626,4 +626,23 @@ TEST_F(Terme, FiveTermsWithTheirNamesTermsAndTable)
     SaveGrab(frm->grab().toImage(), QStringLiteral("k5-terme"));
 }
 
+TEST(TermeErgaenzung, HitsAtDensity2LandOnTheEvenColumn)
+{
+    // Samples 0..4 at columns 0, 0.5, 1, 1.5, 2; the value 1 at samples 1 and 3.
+    const float y[] = {0, 1, 0, 1, 0};
+    TErgFunktion F;
+    F.Letzte = 4;
+    F.Dichte = 2;
+    F.Lage = [](int) { return 'N'; };
+    F.Y = [&y](int j) { return y[j]; };
+    F.X = [](int j) { return float(j); };
+    F.Wert = [](long double, long double&) { return false; };
+    TErgVariante v;
+    v.TextGleich = true;
+    const TErgSuche S = ArgumenteSuchen(F, 1, v);
+    ASSERT_EQ(S.Treffer.size(), 2u);
+    EXPECT_EQ(S.Treffer[0].Spalte, 0);
+    EXPECT_EQ(S.Treffer[1].Spalte, 2);
+}
+
 }  // namespace
