@@ -8,11 +8,11 @@
 #include "Linear1U.h"
 #include "OEingabeU.h"
 #include "PaintBox.h"
+#include "BoxBench.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
 #include <cstdlib>
@@ -111,31 +111,16 @@ void BoxBasis(benchmark::State& State)
     }
 }
 
-// One cursor step to the right and one back, as the learner presses the keys.
 void BoxCursorSchritt(benchmark::State& State)
 {
     Einrichten(int(State.range(0)));
-    for (auto _ : State) {
-        QTest::keyClick(Fenster, Qt::Key_Right);
-        QTest::keyClick(Fenster, Qt::Key_Left);
-        QApplication::processEvents();
-    }
-    State.SetItemsProcessed(State.iterations() * 2);
+    CursorSchritte(State, Fenster);
 }
 
-// A mouse move over the plot box without a button, back and forth by one pixel.
 void BoxMausBewegung(benchmark::State& State)
 {
     Einrichten(int(State.range(0)));
-    PaintBox* box = Fenster->pntFkt;
-    int x = 200;
-    for (auto _ : State) {
-        x = x == 200 ? 201 : 200;
-        QMouseEvent e(QEvent::MouseMove, QPointF(x, 300), box->mapToGlobal(QPointF(x, 300)), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(box, &e);
-        QApplication::processEvents();
-    }
+    MausBewegungen(State, Fenster->pntFkt);
 }
 
 }  // namespace

@@ -99,7 +99,8 @@ TErgSuche ArgumenteSuchen(const TErgFunktion& F, int CursorProbe, const TErgVari
     const float w = F.Y(CursorProbe);
     const QString wText = Zelltext(w);
     const int k = std::max(1, F.Dichte);
-    const auto spalte = [k](int Probe) { return int(std::lround(double(Probe) / k)); };
+    // Halves go to the even column, as the graph's samples do.
+    const auto spalte = [k](int Probe) { return int(Round((long double)Probe / k)); };
     const auto dazu = [&](float X, int Spalte) {
         if (int(S.Treffer.size()) >= V.MaxZeilen) {
             S.Zuviele = true;
@@ -175,7 +176,7 @@ void Ergaenzen(const TErgBefehl& B)
     const TErgFunktion& F = B.F;
     if (F.Lage(B.CursorProbe) == 'F') {
         // No value here: a search would run on a stale one.
-        ShowMessage(MsgKind::Information, QStringLiteral("Der Punkt existiert nicht!"));
+        ShowMessage(MsgKind::Information, ErgVariante.UndefiniertText);
         return;
     }
     ErgAnzahl = 0;

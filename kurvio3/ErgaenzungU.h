@@ -88,6 +88,8 @@ struct TErgVariante {
     // The bisection returns the end on the side of the sample whose value lies closer to
     // the searched value; otherwise the end whose value at the end of the bisection does.
     bool EndeNachProben = false;
+    // The message when the cursor sample is undefined (its stored value is a stale one).
+    QString UndefiniertText = QStringLiteral("Der Punkt existiert nicht!");
 };
 extern TErgVariante ErgVariante;
 

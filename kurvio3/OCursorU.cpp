@@ -1,14 +1,6 @@
 #include "OCursorU.h"
 
-#include "GlobalU.h"
-
 namespace {
-
-void KreisAufAchse(Canvas* C, int X, int /*Y*/, char Art)
-{
-    if (Art == 'F')
-        C->Ellipse(X + 15, Y0 + 15, X + 26, Y0 + 26);
-}
 
 [[maybe_unused]] const bool eingetragen = (CursorSonderMarke = &KreisAufAchse, true);
 

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "EinfuegenU.h"
 #include "EingabeU.h"
+#include "ErgaenzungU.h"
 #include "Help.h"
 #include "KoordinatenU.h"
 #include "StartmenueU.h"
@@ -18,11 +19,13 @@ int main(int argc, char** argv)
     frmEinfuegen = new TfrmEinfuegen;
     frmEingabe = new TfrmEingabe;
     frmTerme = new TfrmTerme;
+    frmErgaenzung = new TfrmErgaenzung;
 
     frmStart->show();
     const int ergebnis = Application.exec();
 
     // Every window lives until here; the start window goes last.
+    delete frmErgaenzung;
     delete frmTerme;
     delete frmEingabe;
     delete frmEinfuegen;

@@ -5,6 +5,9 @@
 
 #include <QString>
 #include <array>
+#include <cfloat>
+#include <cmath>
+#include <limits>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +24,14 @@ struct TFktPunkt {
 };
 
 using TPunkte = std::vector<TFktPunkt>;
+
+// A sample's value held as a single: beyond the single range it becomes infinite.
+inline float AlsSingle(double Y)
+{
+    if (std::isfinite(Y) && std::fabs(Y) > FLT_MAX)
+        return Y > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    return float(Y);
+}
 
 class TFkt {
 public:

@@ -4,6 +4,7 @@
 
 #include <KoordSysBasisU.h>
 
+#include <algorithm>
 #include <cmath>
 
 TKoordSys* KoordSys = nullptr;
@@ -114,6 +115,17 @@ void TKoordSys::GetXWerte(int Nr, TArg& A) const
         A.clear();
     else
         A = XWerte[Nr];
+}
+
+void TKoordSys::XWerteBerechnen()
+{
+    for (int nr = 1; nr <= 5; ++nr)
+        XWerteBerechnen(nr, std::uint8_t(std::max<std::size_t>(XWerte[nr].size() / 600, 1)));
+}
+
+void TKoordSys::GetXWerte(TArg& A) const
+{
+    GetXWerte(AktFkt >= 1 && AktFkt <= 5 ? AktFkt : 1, A);
 }
 
 void TKoordSys::Zeichnen(Canvas* C) const

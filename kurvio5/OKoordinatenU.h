@@ -46,6 +46,10 @@ public:
     void XWerteBerechnen(int Nr, std::uint8_t Dichte);
     // A copy of the arguments of slot Nr; empty for a slot outside 1..5.
     void GetXWerte(int Nr, TArg& A) const;
+    // The library's forms that the exercise window calls: every slot anew at the density
+    // it has, and a copy of the slot of the current function AktFkt (slot 1 without one).
+    void XWerteBerechnen();
+    void GetXWerte(TArg& A) const;
 
     float GetYMin() const { return YMin; }
     float GetYMax() const { return YMax; }

@@ -42,3 +42,9 @@ void TCursor::Zeichnen(Canvas* C, int X, int Y, TColor Farbe, char Art) const
         break;
     }
 }
+
+void KreisAufAchse(Canvas* C, int X, int /*Y*/, char Art)
+{
+    if (Art == 'F')
+        C->Ellipse(X + 15, Y0 + 15, X + 26, Y0 + 26);
+}

@@ -38,3 +38,6 @@ extern TCursor* Cursor;
 // Set by a program whose samples know more position codes: draws the mark of such an
 // Art with the pen and clear brush that Zeichnen has set up.
 extern void (*CursorSonderMarke)(Canvas* C, int X, int Y, char Art);
+// Such a mark for Art 'F', a sample where the function is not defined: a small open circle
+// on the x axis in the cursor's column, whatever row is passed.
+void KreisAufAchse(Canvas* C, int X, int Y, char Art);

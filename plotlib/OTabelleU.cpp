@@ -2,27 +2,41 @@
 
 #include <GlobalU.h>
 #include "Messages.h"
+#include "Numbers.h"
 #include <OEingabeU.h>
+#include "Text.h"
+
+#include <algorithm>
 
 std::array<TTab*, MaxTab + 1> Tab{};
 void (*TabZeilenSchreiben)(int Von, int Bis) = nullptr;
+long (*TabProbe)(int Nr, int Spalte) = nullptr;
+float (*TabArgument)(int Nr, long Probe) = nullptr;
 
 namespace {
+
+// Index of the sample of function Nr in column Spalte, -1 when there is none.
+long Stelle(int Nr, int Spalte)
+{
+    const TFkt* f = Funktion(Nr);
+    if (!f || Spalte < 0 || Spalte > 600)
+        return -1;
+    const long j = TabProbe ? TabProbe(Nr, Spalte) : Spalte;
+    return j >= 0 && j < long(f->Punkte.size()) ? j : -1;
+}
 
 // The sample of function Nr in column Spalte, or nullptr when there is none.
 TFktPunkt* Punkt(int Nr, int Spalte)
 {
-    TFkt* f = Funktion(Nr);
-    if (!f || Spalte < 0 || Spalte > 600)
-        return nullptr;
-    return &f->Punkte[Spalte];
+    const long j = Stelle(Nr, Spalte);
+    return j < 0 ? nullptr : &Funktion(Nr)->Punkte[std::size_t(j)];
 }
 
 // Number of the row that holds function Nr in column Spalte, 0 when none does.
 int ZeileVon(int Nr, int Spalte)
 {
-    for (int r = 1; r <= AnzTab; ++r)
-        if (Tab[r]->FktNr == Nr && Tab[r]->Spalte == Spalte)
+    for (int r = 1; r <= AnzTab && r <= MaxTab; ++r)
+        if (Tab[r] && Tab[r]->FktNr == Nr && Tab[r]->Spalte == Spalte)
             return r;
     return 0;
 }
@@ -36,8 +50,10 @@ bool Eintragbar()
 void ZeileSchreiben(int r)
 {
     TFkt* f = Funktion(AktFkt);
-    TFktPunkt& p = f->Punkte[CursorX];
-    *Tab[r] = TTab(AktFkt, f->Farbe, CursorX, XWerte[CursorX], p.Y);
+    const long j = Stelle(AktFkt, CursorX);
+    TFktPunkt& p = f->Punkte[std::size_t(j)];
+    const float x = TabArgument ? TabArgument(AktFkt, j) : XWerte[std::size_t(j)];
+    *Tab[r] = TTab(AktFkt, f->Farbe, CursorX, x, p.Y);
     p.InTabelle = true;
 }
 
@@ -118,4 +134,22 @@ void TabLeeren()
             for (TFktPunkt& p : f->Punkte)
                 p.InTabelle = false;
     AnzTab = 0;
+}
+
+void TabZeilenMalen(int Von, int Bis)
+{
+    Canvas* C = TabCanvas;
+    if (!C)
+        return;
+    C->Font.Name = QStringLiteral("Arial");
+    C->Font.SetSize(12);
+    C->Font.Bold = true;
+    const auto zahl = [](float W) { return Ersetzen(QStringLiteral("-"), QString(QChar(EnDash)), FormatFixed(W, 3)); };
+    for (int i = std::max(Von, 1); i <= Bis && i <= MaxTab; ++i) {
+        if (!Tab[i])
+            continue;
+        C->Font.Color = Tab[i]->Farbe;
+        TextRechts(C, 110, 19 * i + 10, zahl(Tab[i]->X));
+        TextRechts(C, 290, 19 * i + 10, zahl(Tab[i]->Y));
+    }
 }

@@ -54,3 +54,13 @@ void TabLeeren();
 // Set by a program whose table routines also write the rows they change onto TabCanvas:
 // called with the first and the last row to write (nothing to write when Von > Bis).
 extern void (*TabZeilenSchreiben)(int Von, int Bis);
+// Rows Von..Bis onto TabCanvas: Arial 12 bold in the row's colour, the argument ending at
+// x 110 and the value at x 290, row i with its top at 19·i + 10 (a TabZeilenSchreiben).
+void TabZeilenMalen(int Von, int Bis);
+
+// Set by a program whose functions have several samples per column: the index of the
+// sample of function Nr that column Spalte stands for (the column itself without it).
+extern long (*TabProbe)(int Nr, int Spalte);
+// Set by a program whose functions have arguments of their own: the argument of sample
+// Probe of function Nr (XWerte[Probe] without it).
+extern float (*TabArgument)(int Nr, long Probe);

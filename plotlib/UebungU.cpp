@@ -530,7 +530,8 @@ void TfrmUebung::FreierCursorSchritt(int Key, int& Spalte, int& Zeile)
 
 void TfrmUebung::EingabeClick()
 {
-    MarkenLoeschen();
+    if (!MarkenBleiben)
+        MarkenLoeschen();
     EingabeDialogZeigen();
     SBar->Repaint();
     FunktionenUebernehmen();
@@ -560,7 +561,8 @@ void TfrmUebung::FunktionenUebernehmen()
         CursorSetzen(AktFktAktiv ? CursorX : X0);
         SBar->SetPanelText(FktPanel(AktFkt), FktPanelText(AktFkt));
         CursorZeichnen(CursorX);
-        MarkenLoeschen();
+        if (!MarkenBleiben)
+            MarkenLoeschen();
         StatusFixOrdner();
         SBar->Repaint();
         pntFkt->Repaint();
@@ -694,7 +696,7 @@ void TfrmUebung::CursorZeichnen(int Spalte)
         SetLabelFarbe(lblFkt, f->Farbe);
         undefiniertAngezeigt_ = false;
     }
-    lblFkt->setText(Zahltext(p.Y));
+    lblFkt->setText(Werttext(p.Y));
 }
 
 void TfrmUebung::StatusFixOrdner()
@@ -733,7 +735,8 @@ void TfrmUebung::FormKeyDown(int Key, Qt::KeyboardModifiers)
         pntFkt->Repaint();
         return;
     }
-    MarkenLoeschen();
+    if (!MarkenBleiben)
+        MarkenLoeschen();
     Cursor->GetPos(CursorX, CursorY);
     int spalte = CursorX;
     if (Key == Qt::Key_Left) {
@@ -814,7 +817,8 @@ void TfrmUebung::FktWechselClick()
 {
     if (AktFkt == 0 || !Cursor)
         return;
-    MarkenLoeschen();
+    if (!MarkenBleiben)
+        MarkenLoeschen();
     Cursor->GetPos(CursorX, CursorY);
     if (Weiterschalten)
         AktFkt = NaechsteFkt(AktFkt);
@@ -905,9 +909,7 @@ void TfrmUebung::PunktClick()
             f->Fixiert = std::uint8_t(n - 1);
         } else if (n >= MaxFixiert) {
             Beep();
-            ShowMessage(MsgKind::Information, QStringLiteral("Es können pro Funktion nicht mehr als ") +
-                                                  QString::number(MaxFixiert) +
-                                                  QStringLiteral(" Punkte fixiert werden !"));
+            ShowMessage(MsgKind::Information, FixGrenzeText);
             return;
         } else {
             PktSetzen(FktCanvas, CursorX, CursorY, f->Farbe, true);

@@ -228,6 +228,8 @@ protected:
     virtual int CursorProbe(int Spalte) const { return Spalte; }
     // The box the "Koordinatensystem" picture items copy.
     virtual QWidget* KoordinatenBox() const;
+    // Text of the value read-out for a sample's value.
+    virtual QString Werttext(long double Wert) const { return Zahltext(float(Wert)); }
 
     // Data of the programs' windows.
     // Saving the coordinate system also puts it on the clipboard first.
@@ -237,6 +239,11 @@ protected:
     // Every active function's panel carries its name after the graphs are drawn (not only
     // the current one's).
     bool FktPanelsBenennen = false;
+    // The cursor keys, the function switch and the input dialog leave the "Arg" and "Fkt"
+    // markers standing (only the mouse on the plot box and the coordinate system clear them).
+    bool MarkenBleiben = false;
+    // The message when a function has as many fixed points as it may have.
+    QString FixGrenzeText = QStringLiteral("Es können pro Funktion nicht mehr als 20 Punkte fixiert werden !");
     // The question before a filled table is switched off.
     QString TabelleLoeschenFrage = QStringLiteral("Es gehen alle Tabelleneinträge verloren! ") + QChar(13) +
                                    QStringLiteral("Wirklich löschen?");

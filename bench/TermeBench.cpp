@@ -1,0 +1,106 @@
+// Speed of the term explorer's plot box with five terms at 50 samples per pixel column:
+// a full repaint that samples every term anew, a repaint with the samples kept, a cursor
+// step and a mouse move (both with the samples kept, as the window runs them).
+#include "EinfuegenU.h"
+#include "EingabeU.h"
+#include "ErgaenzungU.h"
+#include "GlobalU.h"
+#include "KoordinatenU.h"
+#include "OEingabeU.h"
+#include "OKoordinatenU.h"
+#include "PaintBox.h"
+#include "BoxBench.h"
+#include "TermeU.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+#include <cstdlib>
+
+namespace {
+
+TfrmTerme* Fenster = nullptr;
+
+// Five school terms, one of them with a pole, all at density 50.
+void Einrichten()
+{
+    if (Fenster)
+        return;
+    frmKoordinaten = new TfrmKoordinaten;
+    frmEinfuegen = new TfrmEinfuegen;
+    frmEingabe = new TfrmEingabe;
+    SchriftFaktor = 1;
+    Maximiert = false;
+    Fenster = new TfrmTerme;
+    frmErgaenzung = new TfrmErgaenzung;
+    Fenster->show();
+    if (!QTest::qWaitForWindowExposed(Fenster))
+        std::abort();
+    const char* terme[MaxFkt] = {"3*x^2-2*x+1", "sin(x)*exp(-x/4)", "sqrt(abs(x))+ln(x^2+1)", "(x^3-4*x)/(x^2-1)",
+                                 "lg(x^2+1)*cos(pi*x)"};
+    for (int i = 1; i <= MaxFkt; ++i) {
+        TFkt* f = Fkt[i];
+        f->Aktiv = true;
+        f->Rechenterm = QString::fromLatin1(terme[i - 1]);
+        f->Term = Anzeigeform(f->Rechenterm);
+        f->SetDichte(50);
+        KoordSys->XWerteBerechnen(i, 50);
+        f->Geaendert = true;
+    }
+    LinienStaerke = 1;
+    AktFkt = 1;
+    AktFktAktiv = true;
+    EingabeBeendet = true;
+    Fenster->FunktionenUebernehmen();
+    QApplication::processEvents();
+}
+
+void NeuzeichnenMitAbtastung(benchmark::State& State)
+{
+    Einrichten();
+    for (auto _ : State) {
+        for (std::uint8_t i = 1; i <= MaxFkt; ++i)
+            Fenster->FktWerteBerechnen(i);
+        Fenster->pntFkt->Repaint();
+        benchmark::ClobberMemory();
+    }
+}
+
+void Neuzeichnen(benchmark::State& State)
+{
+    Einrichten();
+    for (auto _ : State) {
+        Fenster->pntFkt->Repaint();
+        benchmark::ClobberMemory();
+    }
+}
+
+void CursorTaste(benchmark::State& State)
+{
+    Einrichten();
+    CursorSchritte(State, Fenster);
+}
+
+void MausBewegung(benchmark::State& State)
+{
+    Einrichten();
+    MausBewegungen(State, Fenster->pntFkt);
+}
+
+}  // namespace
+
+BENCHMARK(NeuzeichnenMitAbtastung)->Unit(benchmark::kMillisecond);
+BENCHMARK(Neuzeichnen)->Unit(benchmark::kMillisecond);
+BENCHMARK(CursorTaste)->Unit(benchmark::kMillisecond);
+BENCHMARK(MausBewegung)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
