@@ -16,6 +16,7 @@ inline constexpr char LageUeberlauf = char(220);
 
 struct TFktPunkt {
     int PixelY = 0;  // plot row of the graph: 0 above, 600 below the visible range
+    int FixPixelY = 0;  // row of a freely fixed point; the explorer fixes points on the graph
     double Y = 0;    // function value
     char Lage = 'N';  // 'N' inside, 'O' above, 'U' below, 'F' undefined, LageUeberlauf
     bool Fixpunkt = false;

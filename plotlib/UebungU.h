@@ -12,7 +12,7 @@
 //
 // What the unit uses from the program's units (library defaults where none is given):
 // - OEingabeU: MaxFkt; Fkt, indexed 1..MaxFkt (index 0 unused, also for a single slot);
-//   TFkt with Farbe, Aktiv, Geaendert, Term, Fixiert and Punkte[] of PixelY, Y, Lage
+//   TFkt with Farbe, Aktiv, Geaendert, Term, Fixiert and Punkte[] of PixelY, FixPixelY, Y, Lage
 //   ('N', 'O', 'U', 'F'), Fixpunkt, Ordnerpunkt, InTabelle;
 // - OCursorU: Cursor, TCursor(X, Y, Schritt), SetPos, GetPos, SetSchritt, GetSchritt,
 //   Zeichnen(Canvas, X, Y, Farbe, Art) (Art 'F' for an undefined sample);
