@@ -44,6 +44,8 @@ protected:
         frm_->FormPaint();
         QPainter p(this);
         p.drawImage(0, 0, frm_->formBild_);
+        // Every paint draws it afresh: the surface is not kept between paints.
+        frm_->formBild_ = QImage();
     }
     void resizeEvent(QResizeEvent*) override { frm_->anordnen(); }
 
@@ -245,6 +247,14 @@ void TfrmStart::schriftZeichnen(Canvas* T) const
     SchriftZentriert(T, inhalt_.Kennung, inhalt_.Farbe, 0, 9.5f, 36, true);
     TitelZentriert(T, inhalt_.Reihe, inhalt_.Farbe, 0, 7.5f, clWhite, 24, true);
     SchriftZentriert(T, inhalt_.Titel, clBlack, 0, -7.5f, 24, true);
+}
+
+QImage TfrmStart::FormBild()
+{
+    FormPaint();
+    QImage bild = formBild_;
+    formBild_ = QImage();
+    return bild;
 }
 
 QImage TfrmStart::TextBild() const

@@ -62,10 +62,10 @@ public:
     void FormPaint();
     void BeendenClick();
 
-    // The window's own canvas (client area) and its surface as last painted, lettering
-    // included.
+    // The window's own canvas (client area) while it paints, and the client area's
+    // background with the lettering as a paint draws it.
     Canvas* GetCanvas() { return &formCanvas_; }
-    const QImage& FormBild() const { return formBild_; }
+    QImage FormBild();
     // The lettering alone on a transparent surface of the lettering box's size.
     QImage TextBild() const;
 

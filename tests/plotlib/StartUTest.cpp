@@ -162,9 +162,18 @@ TEST(StartU, ShownFirstItHasPaintedBeforeTheProgramGoesOn)
 {
     Bildschirm schirm(QSize(1280, 1024), 96);
     TfrmStart frm(Kurvio2Inhalt());
+    struct Maler : QObject {
+        int Anzahl = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            Anzahl += e->type() == QEvent::Paint;
+            return false;
+        }
+    } maler;
+    frm.centralWidget()->installEventFilter(&maler);
     frm.ZuerstZeigen();
     EXPECT_TRUE(frm.isVisible());
-    EXPECT_EQ(frm.FormBild().size(), QSize(1016, 716));
+    EXPECT_GE(maler.Anzahl, 1);
 }
 
 TEST(StartU, ShowsThePictureVersionAuthorAndMenu)
