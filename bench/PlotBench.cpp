@@ -124,6 +124,13 @@ void BoxCursorSchritt(benchmark::State& State)
     State.SetItemsProcessed(State.iterations() * 2);
 }
 
+// A mouse event on the plot box at (x, 300).
+void Maus(PaintBox* box, QEvent::Type typ, Qt::MouseButton knopf, Qt::MouseButtons gehalten, int x)
+{
+    QMouseEvent e(typ, QPointF(x, 300), box->mapToGlobal(QPointF(x, 300)), knopf, gehalten, Qt::NoModifier);
+    QApplication::sendEvent(box, &e);
+}
+
 // A mouse move over the plot box without a button, back and forth by one pixel.
 void BoxMausBewegung(benchmark::State& State)
 {
@@ -132,9 +139,7 @@ void BoxMausBewegung(benchmark::State& State)
     int x = 200;
     for (auto _ : State) {
         x = x == 200 ? 201 : 200;
-        QMouseEvent e(QEvent::MouseMove, QPointF(x, 300), box->mapToGlobal(QPointF(x, 300)), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(box, &e);
+        Maus(box, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, x);
         QApplication::processEvents();
     }
 }
@@ -150,20 +155,16 @@ void BoxZiehen(benchmark::State& State)
     // The mouse over the box, where dragging keeps it.
     QCursor::setPos(box->mapToGlobal(QPoint(200, 300)));
     QApplication::processEvents();
-    const auto maus = [box](QEvent::Type typ, Qt::MouseButton knopf, Qt::MouseButtons gehalten, int x) {
-        QMouseEvent e(typ, QPointF(x, 300), box->mapToGlobal(QPointF(x, 300)), knopf, gehalten, Qt::NoModifier);
-        QApplication::sendEvent(box, &e);
-    };
-    maus(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 200);
+    Maus(box, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 200);
     int x = 200;
     for (auto _ : State) {
         x = x == 200 ? 201 : 200;
-        maus(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, x);
+        Maus(box, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, x);
         QApplication::processEvents();
     }
     if (!Fenster->Ziehen())
         State.SkipWithError("the drag ended");
-    maus(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, x);
+    Maus(box, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, x);
 }
 
 }  // namespace
