@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 // Set here, defined by the program's unit of shared variables.
 extern bool Maximiert;
@@ -109,9 +110,9 @@ void TfrmStart::createComponents()
     img->setGeometry(296, 152, 440, 440);
     QFile bild(inhalt_.Bild);
     if (!inhalt_.Bild.isEmpty() && bild.open(QIODevice::ReadOnly)) {
-        const QImage jpeg = ReadJpeg(bild.readAll());
+        QImage jpeg = ReadJpeg(bild.readAll());
         if (!jpeg.isNull())
-            img->setPixmap(QPixmap::fromImage(jpeg));
+            img->setPixmap(QPixmap::fromImage(std::move(jpeg)));
     }
 
     lblVersion = new QLabel(QStringLiteral("Version 5.0"), flaeche);
