@@ -20,15 +20,20 @@ inline void CursorSchritte(benchmark::State& State, QWidget* Fenster)
     State.SetItemsProcessed(State.iterations() * 2);
 }
 
+// A mouse event on the box at (x, 300).
+inline void Maus(PaintBox* Box, QEvent::Type Typ, Qt::MouseButton Knopf, Qt::MouseButtons Gehalten, int X)
+{
+    QMouseEvent e(Typ, QPointF(X, 300), Box->mapToGlobal(QPointF(X, 300)), Knopf, Gehalten, Qt::NoModifier);
+    QApplication::sendEvent(Box, &e);
+}
+
 // A mouse move over the box without a button, back and forth by one pixel.
 inline void MausBewegungen(benchmark::State& State, PaintBox* Box)
 {
     int x = 200;
     for (auto _ : State) {
         x = x == 200 ? 201 : 200;
-        QMouseEvent e(QEvent::MouseMove, QPointF(x, 300), Box->mapToGlobal(QPointF(x, 300)), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(Box, &e);
+        Maus(Box, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, x);
         QApplication::processEvents();
     }
 }

@@ -1,6 +1,6 @@
 // Speed of the plot box of the linear-functions window: a full repaint with eight
-// graphs at line widths 1, 2 and 3, a cursor step and a mouse move, each beside a bare
-// QPainter drawing the same polylines on an image of the same size.
+// graphs at line widths 1, 2 and 3, a cursor step, a mouse move and a drag move, each
+// beside a bare QPainter drawing the same polylines on an image of the same size.
 #include "EinfuegenU.h"
 #include "Eingabe2U.h"
 #include "GlobalU.h"
@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QPainter>
 #include <QTest>
 #include <cstdlib>
@@ -123,12 +124,36 @@ void BoxMausBewegung(benchmark::State& State)
     MausBewegungen(State, Fenster->pntFkt);
 }
 
+// The cursor dragged by the mouse, one column to the right and back per iteration.
+void BoxZiehen(benchmark::State& State)
+{
+    Einrichten(int(State.range(0)));
+    PaintBox* box = Fenster->pntFkt;
+    Fenster->activateWindow();
+    if (!QTest::qWaitForWindowActive(Fenster))
+        std::abort();
+    // The mouse over the box, where dragging keeps it.
+    QCursor::setPos(box->mapToGlobal(QPoint(200, 300)));
+    QApplication::processEvents();
+    Maus(box, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 200);
+    int x = 200;
+    for (auto _ : State) {
+        x = x == 200 ? 201 : 200;
+        Maus(box, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, x);
+        QApplication::processEvents();
+    }
+    if (!Fenster->Ziehen())
+        State.SkipWithError("the drag ended");
+    Maus(box, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, x);
+}
+
 }  // namespace
 
 BENCHMARK(BoxNeuzeichnen)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BoxBasis)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BoxCursorSchritt)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BoxMausBewegung)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoxZiehen)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

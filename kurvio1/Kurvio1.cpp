@@ -10,8 +10,7 @@ int main(int argc, char** argv)
     KurvioApplication Application(argc, argv);
     SetHelpFile(QStringLiteral("Kurvio1.HLP"));
 
-    FensterErzeugen();
-    frmStart->show();
+    FensterErzeugen(true);
     const int ergebnis = Application.exec();
 
     // Every window lives until here.

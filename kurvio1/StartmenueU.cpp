@@ -49,9 +49,11 @@ TfrmStart* StartfensterErzeugen()
     return frm;
 }
 
-void FensterErzeugen()
+void FensterErzeugen(bool StartZuerstZeigen)
 {
     frmStart = StartfensterErzeugen();
+    if (StartZuerstZeigen)
+        frmStart->ZuerstZeigen();  // on the screen before the other windows are built
     frmEinfuegen = new TfrmEinfuegen;
     frmStarttext = new TfrmStarttext;
     frmEinstellungen = new TfrmEinstellungen;

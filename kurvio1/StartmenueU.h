@@ -7,8 +7,9 @@
 TfrmStart* StartfensterErzeugen();
 
 // Creates every window of the program once, the start window first; frees them all, the
-// start window last.
-void FensterErzeugen();
+// start window last. With StartZuerstZeigen the start window is on the screen before the
+// others are built.
+void FensterErzeugen(bool StartZuerstZeigen = false);
 void FensterFreigeben();
 
 // Each stores its scenario in Teil, hides the start window, shows the scenario's window

@@ -27,6 +27,7 @@ int main(int argc, char** argv)
     SetHelpFile(QStringLiteral("Kurvio2.HLP"));
 
     frmStart = StartfensterErzeugen();
+    frmStart->ZuerstZeigen();  // on the screen before the other windows are built
     frmLinear1 = new TfrmLinear1;
     frmKoordinaten = new TfrmKoordinaten;
     frmEingabe1 = new TfrmEingabe1;

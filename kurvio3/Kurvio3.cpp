@@ -19,6 +19,7 @@ int main(int argc, char** argv)
     SetHelpFile(QStringLiteral("Kurvio3.HLP"));
 
     frmStart = StartfensterErzeugen();
+    frmStart->ZuerstZeigen();  // on the screen before the other windows are built
     frmTypen2 = new TfrmTypen2;
     frmKoordinaten = new TfrmKoordinaten;
     frmEingabe2 = new TfrmEingabe2;

@@ -19,6 +19,7 @@ int main(int argc, char** argv)
     SetHelpFile(QStringLiteral("Kurvio4.HLP"));
 
     frmStart = StartfensterErzeugen();
+    frmStart->ZuerstZeigen();  // on the screen before the other windows are built
     frmZuordnen1 = new TfrmZuordnen1;
     frmZuordnen2 = new TfrmZuordnen2;
     frmTypeingabe1 = new TfrmTypeingabe1;

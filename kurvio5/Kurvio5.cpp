@@ -15,6 +15,7 @@ int main(int argc, char** argv)
     SetHelpFile(QStringLiteral("Kurvio5.HLP"));
 
     frmStart = StartfensterErzeugen();
+    frmStart->ZuerstZeigen();  // on the screen before the other windows are built
     frmKoordinaten = new TfrmKoordinaten;
     frmEinfuegen = new TfrmEinfuegen;
     frmEingabe = new TfrmEingabe;

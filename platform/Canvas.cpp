@@ -8,6 +8,8 @@
 #include <QPolygon>
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -144,6 +146,77 @@ QPen qtPen(const TPen& pen)
     return q;
 }
 
+// The pixels a wide pen covers on a line from (0, 0) to (dx, dy), one span of columns per
+// row, taken once from a painter on a scratch image: the painter's coverage of a line
+// between whole-pixel points does not depend on where the line lies, so a copied stamp
+// gives exactly its pixels at a fraction of the cost.
+struct Stamp {
+    struct Span {
+        int Dy, X1, X2;
+    };
+    std::vector<Span> Rows;
+    bool Valid = false;  // false: some row is not one span; the painter draws this line
+};
+
+// Lines whose stamp is taken from at most this many pixels are stamped.
+constexpr int StampArea = 65536;
+
+const Stamp& stampFor(int width, int dx, int dy)
+{
+    static std::unordered_map<quint64, Stamp> cache;
+    static std::size_t rows = 0;
+    const quint64 key = (quint64(quint32(width)) << 40) | (quint64(quint32(dx + 65536)) << 20) | quint32(dy + 65536);
+    const auto it = cache.find(key);
+    if (it != cache.end())
+        return it->second;
+    if (rows > 262144) {
+        cache.clear();
+        rows = 0;
+    }
+    const int margin = width + 4;
+    const QPoint from(margin + std::max(0, -dx), margin + std::max(0, -dy));
+    QImage scratch(std::abs(dx) + 2 * margin + 1, std::abs(dy) + 2 * margin + 1, QImage::Format_RGB32);
+    scratch.fill(0);
+    {
+        QPainter p(&scratch);
+        preparePainter(p, TPen{}, false);
+        TPen pen;
+        pen.Color = clWhite;
+        pen.Width = width;
+        p.setPen(qtPen(pen));
+        p.drawLine(from, from + QPoint(dx, dy));
+    }
+    Stamp st;
+    st.Valid = true;
+    for (int y = 0; y < scratch.height() && st.Valid; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        int x1 = -1, x2 = -1;
+        for (int x = 0; x < scratch.width(); ++x) {
+            if ((row[x] & 0xFFFFFFu) == 0)
+                continue;
+            if (x1 < 0)
+                x1 = x;
+            else if (x != x2 + 1)
+                st.Valid = false;
+            x2 = x;
+        }
+        if (x1 >= 0)
+            st.Rows.push_back({y - from.y(), x1 - from.x(), x2 - from.x()});
+    }
+    if (!st.Valid)
+        st.Rows.clear();
+    rows += st.Rows.size() + 1;
+    return cache.emplace(key, std::move(st)).first->second;
+}
+
+// Surfaces a stamp writes to directly: 32 bits per pixel, opaque colours stored as they are.
+bool stampable(const QImage& target)
+{
+    const QImage::Format f = target.format();
+    return (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied) &&
+           target.devicePixelRatio() == 1.0;
+}
+
 }  // namespace
 
 Canvas::Canvas(QImage* target) : target_(target) {}
@@ -193,7 +266,7 @@ void Canvas::log(const QString& line)
 
 void Canvas::changed()
 {
-    if (OnChange)
+    if (OnChange && target_)
         OnChange();
 }
 
@@ -223,6 +296,18 @@ void Canvas::line1(int x1, int y1, int x2, int y2)
         plot(x, y, Pen.Color, dotted && (dotPhase_ & 1));
         ++dotPhase_;
     };
+    if (dy == 0 && !dotted && Pen.Mode == PenMode::Copy && target_ && stampable(*target_)) {
+        // A solid row: one fill.
+        if (y1 >= 0 && y1 < target_->height()) {
+            const int a = std::max(0, sx > 0 ? x1 : x2 + 1), b = std::min(target_->width() - 1, sx > 0 ? x2 - 1 : x1);
+            if (a <= b) {
+                auto* row = reinterpret_cast<QRgb*>(target_->scanLine(y1));
+                std::fill(row + a, row + b + 1, rgbOf(Pen.Color));
+            }
+        }
+        dotPhase_ += dx;
+        return;
+    }
     int x = x1, y = y1;
     if (dx >= dy) {
         int e = dx / 2;
@@ -266,6 +351,7 @@ void Canvas::LineTo(int x, int y)
         if (Pen.Width <= 1) {
             closeRunPainter();
             line1(pos_.x(), pos_.y(), x, y);
+        } else if (stamp(pos_, to)) {
         } else if (inRun_) {
             runPainter()->drawLine(pos_, to);
         } else {
@@ -277,6 +363,33 @@ void Canvas::LineTo(int x, int y)
     }
     pos_ = to;
     changed();
+}
+
+// A wide solid line by its stamp; false where the painter must draw it.
+bool Canvas::stamp(QPoint from, QPoint to)
+{
+    const int dx = to.x() - from.x(), dy = to.y() - from.y();
+    const int margin = 2 * (Pen.Width + 4) + 1;
+    if (Pen.Mode != PenMode::Copy || Pen.Width > 64 || std::abs(dx) > 16384 || std::abs(dy) > 16384 ||
+        (std::abs(dx) + margin) * (std::abs(dy) + margin) > StampArea || !stampable(*target_))
+        return false;
+    const Stamp& st = stampFor(Pen.Width, dx, dy);
+    if (!st.Valid)
+        return false;
+    closeRunPainter();
+    const QRgb color = rgbOf(Pen.Color);
+    const int w = target_->width(), h = target_->height();
+    for (const Stamp::Span& sp : st.Rows) {
+        const int y = from.y() + sp.Dy;
+        if (y < 0 || y >= h)
+            continue;
+        const int x1 = std::max(0, from.x() + sp.X1), x2 = std::min(w - 1, from.x() + sp.X2);
+        if (x1 > x2)
+            continue;
+        auto* row = reinterpret_cast<QRgb*>(target_->scanLine(y));
+        std::fill(row + x1, row + x2 + 1, color);
+    }
+    return true;
 }
 
 void Canvas::Polyline(const QVector<QPoint>& points)

@@ -105,7 +105,7 @@ public:
     void EndRun();
     void CloseRunPainter() { closeRunPainter(); }
 
-    // Called after every drawing operation (a paint box shows the change).
+    // Called after every drawing operation on a target (a paint box shows the change).
     std::function<void()> OnChange;
     // When set, every operation appends one line: name, arguments and the state it used.
     QStringList* Log = nullptr;
@@ -113,6 +113,7 @@ public:
 private:
     void plot(int x, int y, TColor c, bool gap);
     void line1(int x1, int y1, int x2, int y2);
+    bool stamp(QPoint from, QPoint to);
     // Callers check Log first, so that no text is built without a log.
     void log(const QString& line);
     void closeRunPainter();

@@ -18,8 +18,20 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent), canvas_(&surface_)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     canvas_.OnChange = [this] {
-        if (!painting_)
-            update();
+        if (painting_)
+            return;
+        drawnSince_ = true;
+        // Shown once the handler that draws is done, unless a repaint shows it before.
+        if (!showPending_) {
+            showPending_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (showPending_)
+                        update();
+                },
+                Qt::QueuedConnection);
+        }
     };
     ensureSurface();
     allBoxes().push_back(this);
@@ -50,6 +62,8 @@ void PaintBox::runOnPaint()
 {
     ensureSurface();
     dirty_ = false;
+    drawnSince_ = false;
+    ++repaints_;
     // The area under the box shows through where the handler does not paint.
     const QWidget* under = parentWidget();
     surface_.fill(under ? under->palette().color(under->backgroundRole()) : ToQColor(Color));
@@ -102,6 +116,7 @@ void PaintBox::paintEvent(QPaintEvent*)
     if (dirty_ || surface_.size() != size().expandedTo(QSize(1, 1)))
         runOnPaint();
     canvas_.CloseRunPainter();
+    showPending_ = false;
     QPainter p(this);
     p.drawImage(0, 0, surface_);
 }

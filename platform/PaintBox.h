@@ -31,6 +31,10 @@ public:
     void Repaint();
     // Shows what was drawn on the surface at once.
     void Flush();
+    // Drawing landed on the surface since OnPaint last ran, so a repaint would change it.
+    bool DrawnSinceRepaint() const { return drawnSince_; }
+    // How often OnPaint ran.
+    int RepaintCount() const { return repaints_; }
 
     // Every paint box alive (Pause flushes them all).
     static void FlushAll();
@@ -50,4 +54,7 @@ private:
     Canvas canvas_;
     bool dirty_ = true;
     bool painting_ = false;
+    bool drawnSince_ = false;
+    bool showPending_ = false;
+    int repaints_ = 0;
 };

@@ -9,12 +9,17 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
+#include <utility>
 
 // Set here, defined by the program's unit of shared variables.
 extern bool Maximiert;
@@ -40,6 +45,8 @@ protected:
         frm_->FormPaint();
         QPainter p(this);
         p.drawImage(0, 0, frm_->formBild_);
+        // Every paint draws it afresh: the surface is not kept between paints.
+        frm_->formBild_ = QImage();
     }
     void resizeEvent(QResizeEvent*) override { frm_->anordnen(); }
 
@@ -48,25 +55,6 @@ private:
 };
 
 namespace {
-
-// The lettering box: transparent, so the stripes show through around the letters.
-class TTextBox : public QWidget {
-public:
-    TTextBox(QWidget* parent, const QImage* bild) : QWidget(parent), bild_(bild)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawImage(0, 0, *bild_);
-    }
-
-private:
-    const QImage* bild_;
-};
 
 QFont LabelSchrift()
 {
@@ -82,11 +70,8 @@ TfrmStart::TfrmStart(const TStartInhalt& Inhalt, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint),
       inhalt_(Inhalt),
-      formCanvas_(&formBild_),
-      textBild_(1001, 705, QImage::Format_ARGB32_Premultiplied),
-      textCanvas_(&textBild_)
+      formCanvas_(&formBild_)
 {
-    textBild_.fill(Qt::transparent);
     createComponents();
     connect(Beenden, &QAction::triggered, this, [this] { BeendenClick(); });
     if (!MainForm())
@@ -114,7 +99,9 @@ void TfrmStart::createComponents()
     auto* flaeche = new TStartFlaeche(this);
     setCentralWidget(flaeche);
 
-    pntText = new TTextBox(flaeche, &textBild_);
+    // The lettering is drawn straight onto the background under this box.
+    pntText = new QWidget(flaeche);
+    pntText->setAttribute(Qt::WA_TransparentForMouseEvents);
     pntText->setObjectName(QStringLiteral("pntText"));
     pntText->setGeometry(8, 8, 1001, 705);
 
@@ -123,9 +110,9 @@ void TfrmStart::createComponents()
     img->setGeometry(296, 152, 440, 440);
     QFile bild(inhalt_.Bild);
     if (!inhalt_.Bild.isEmpty() && bild.open(QIODevice::ReadOnly)) {
-        const QImage jpeg = ReadJpeg(bild.readAll());
+        QImage jpeg = ReadJpeg(bild.readAll());
         if (!jpeg.isNull())
-            img->setPixmap(QPixmap::fromImage(jpeg));
+            img->setPixmap(QPixmap::fromImage(std::move(jpeg)));
     }
 
     lblVersion = new QLabel(QStringLiteral("Version 5.0"), flaeche);
@@ -164,6 +151,21 @@ QAction* TfrmStart::MenuePunkt(const QString& Name, const QString& Caption, std:
             OnClick();
     });
     return a;
+}
+
+void TfrmStart::ZuerstZeigen()
+{
+    show();
+    // Only the window system's own events run here: mouse and keys wait for the program's
+    // event loop, so no menu item runs before the other windows exist.
+    const auto flags = QEventLoop::ExcludeUserInputEvents;
+    QElapsedTimer uhr;
+    uhr.start();
+    QTimer wecker;
+    wecker.start(20);
+    while (windowHandle() && !windowHandle()->isExposed() && uhr.elapsed() < 2000)
+        QCoreApplication::processEvents(flags | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents(flags);
 }
 
 void TfrmStart::Oeffnen(QDialog* Fenster)
@@ -228,12 +230,41 @@ void TfrmStart::FormPaint()
         C->LineTo(breite, 7 * j);
     }
 
+    // The lettering box's part of the surface, as an image sharing its pixels.
+    const QRect box = pntText->geometry() & formBild_.rect();
+    if (box.isEmpty())
+        return;
+    textBild_ = QImage(formBild_.bits() + box.top() * formBild_.bytesPerLine() + box.left() * 4, box.width(),
+                       box.height(), formBild_.bytesPerLine(), formBild_.format());
+    textCanvas_.SetTarget(&textBild_);
+    schriftZeichnen(&textCanvas_);
+    textCanvas_.SetTarget(nullptr);
+    textBild_ = QImage();
+}
+
+void TfrmStart::schriftZeichnen(Canvas* T) const
+{
     KoordInit(0, 1000, 0, 670, -20, 20, -10, 10);
-    Canvas* T = TextCanvas ? TextCanvas : &textCanvas_;
-    textBild_.fill(Qt::transparent);
     SchriftZentriert(T, inhalt_.Kennung, inhalt_.Farbe, 0, 9.5f, 36, true);
     TitelZentriert(T, inhalt_.Reihe, inhalt_.Farbe, 0, 7.5f, clWhite, 24, true);
     SchriftZentriert(T, inhalt_.Titel, clBlack, 0, -7.5f, 24, true);
+}
+
+QImage TfrmStart::FormBild()
+{
+    FormPaint();
+    QImage bild = formBild_;
+    formBild_ = QImage();
+    return bild;
+}
+
+QImage TfrmStart::TextBild() const
+{
+    QImage bild(pntText->size(), QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    Canvas T(&bild);
+    schriftZeichnen(&T);
+    return bild;
 }
 
 void TfrmStart::BeendenClick()

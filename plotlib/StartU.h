@@ -30,7 +30,7 @@ struct TStartInhalt {
     QString BeendenText = QStringLiteral("&Beenden");
 };
 
-// Canvas of the lettering box pntText.
+// Canvas of the lettering box pntText (while the start window paints).
 extern Canvas* TextCanvas;
 
 // The screen size and the window's pixels per inch as the activation reads them; tests
@@ -52,6 +52,9 @@ public:
 
     // A menu item right of the present ones.
     QAction* MenuePunkt(const QString& Name, const QString& Caption, std::function<void()> OnClick);
+    // Shows the window and lets it paint before the program goes on to create its other
+    // windows; input waits for the program's event loop.
+    void ZuerstZeigen();
     // Hides the start window, shows Fenster modally, shows the start window again.
     void Oeffnen(QDialog* Fenster);
 
@@ -59,10 +62,12 @@ public:
     void FormPaint();
     void BeendenClick();
 
-    // The window's own canvas (client area) and the lettering surface, as last painted.
+    // The window's own canvas (client area) while it paints, and the client area's
+    // background with the lettering as a paint draws it.
     Canvas* GetCanvas() { return &formCanvas_; }
-    const QImage& FormBild() const { return formBild_; }
-    const QImage& TextBild() const { return textBild_; }
+    QImage FormBild();
+    // The lettering alone on a transparent surface of the lettering box's size.
+    QImage TextBild() const;
 
 protected:
     bool event(QEvent* e) override;
@@ -72,10 +77,12 @@ private:
     friend class TStartFlaeche;
     void createComponents();
     void anordnen();
+    void schriftZeichnen(Canvas* T) const;
 
     TStartInhalt inhalt_;
     QImage formBild_;
     Canvas formCanvas_;
+    // While the lettering is drawn: the lettering box's part of formBild_.
     QImage textBild_;
     Canvas textCanvas_;
     bool zentriert_ = false;

@@ -714,6 +714,25 @@ void TfrmUebung::StatusFixOrdner()
     SBar->SetPanelText(karte_.OrdnerAn, ordner);
 }
 
+namespace {
+// The read-outs of the cursor in column Spalte, its mark left out: the repaint that ends a
+// cursor action draws the mark on a fresh surface.
+void AnzeigeNachfuehren(TfrmUebung* F, int Spalte)
+{
+    struct Ziel {
+        QImage* Bild = FktCanvas ? FktCanvas->Target() : nullptr;
+        ~Ziel()
+        {
+            if (Bild)
+                FktCanvas->SetTarget(Bild);
+        }
+    } ziel;
+    if (ziel.Bild)
+        FktCanvas->SetTarget(nullptr);
+    F->CursorZeichnen(Spalte);
+}
+}  // namespace
+
 void TfrmUebung::CursorAktionBeenden()
 {
     StatusFixOrdner();
@@ -753,7 +772,7 @@ void TfrmUebung::FormKeyDown(int Key, Qt::KeyboardModifiers)
         }
     }
     CursorSetzen(spalte);
-    CursorZeichnen(CursorX);
+    AnzeigeNachfuehren(this, CursorX);
     CursorAktionBeenden();
 }
 
@@ -936,11 +955,13 @@ void TfrmUebung::pntFktMouseDown(Qt::MouseButton Button, int X, int)
     if (Button == Qt::LeftButton) {
         ziehen_ = true;
         CursorSetzen(std::clamp(X, 20, 620) - 20);
-        CursorZeichnen(CursorX);
+        AnzeigeNachfuehren(this, CursorX);
         CursorAktionBeenden();
     } else if (Button == Qt::RightButton) {
+        const int vorher = pntFkt->RepaintCount();
         PunktClick();
-        pntFkt->Repaint();
+        if (pntFkt->RepaintCount() == vorher)
+            pntFkt->Repaint();
     } else {
         pntFkt->Repaint();
     }
@@ -956,12 +977,14 @@ void TfrmUebung::pntFktMouseMove(int X, int)
         pntFkt->setCursor(Qt::PointingHandCursor);
         MausBegrenzen();
         CursorSetzen(std::clamp(X, 20, 620) - 20);
-        CursorZeichnen(CursorX);
+        AnzeigeNachfuehren(this, CursorX);
         // The common ending repaints the plot box.
         CursorAktionBeenden();
         return;
     }
-    pntFkt->Repaint();
+    // Only drawing made since the last repaint (the switched cursor) is cleared.
+    if (pntFkt->DrawnSinceRepaint())
+        pntFkt->Repaint();
 }
 
 void TfrmUebung::pntFktMouseUp(Qt::MouseButton, int, int)

@@ -1,7 +1,9 @@
 #include "Canvas.h"
 
 #include <QFontInfo>
+#include <QPainter>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -213,6 +215,77 @@ TEST_F(CanvasTest, WidePenLineIsAsThickAsThePen)
         EXPECT_EQ(count(clBlack, 20, 10, 20, 30), width);
         EXPECT_GT(count(clBlack, 30, 10, 30, 30), 0) << "round end reaches the end point";
     }
+}
+
+// A wide line is exactly what an aliased painter with round ends draws, wherever the line
+// lies on the surface, also where it leaves the surface, in every 32-bit format.
+TEST(CanvasWideLine, HasThePaintersPixelsWhereverItLies)
+{
+    const auto painter = [](QImage& bild, TColor farbe, int breite, QPoint a, QPoint b) {
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(ToQColor(farbe), breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(a, b);
+    };
+    std::vector<QPoint> wege;
+    for (int dx = -6; dx <= 6; ++dx)
+        for (int dy = -6; dy <= 6; ++dy)
+            wege.emplace_back(dx, dy);
+    for (const QPoint w : {QPoint(1, 300), QPoint(0, -200), QPoint(250, 3), QPoint(-40, 77), QPoint(1, -639),
+                           QPoint(1030, 0), QPoint(-1030, 0), QPoint(400, 300)})
+        wege.push_back(w);
+    const QPoint anfaenge[] = {{60, 45}, {61, 44}, {0, 0}, {-2, 30}, {119, 89}, {121, 50}, {50, -3}, {70, 91}};
+    int verglichen = 0;
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+        for (int breite : {2, 3, 4, 7})
+            for (const QPoint& a : anfaenge)
+                for (const QPoint& w : wege) {
+                    QImage soll(120, 90, format);
+                    soll.fill(Qt::white);
+                    QImage ist = soll.copy();
+                    painter(soll, clNavy, breite, a, a + w);
+                    Canvas c(&ist);
+                    c.Pen.Color = clNavy;
+                    c.Pen.Width = breite;
+                    c.MoveTo(a.x(), a.y());
+                    c.LineTo(a.x() + w.x(), a.y() + w.y());
+                    ASSERT_TRUE(ist == soll) << "width " << breite << " from " << a.x() << "," << a.y() << " by "
+                                             << w.x() << "," << w.y() << " format " << int(format);
+                    ++verglichen;
+                }
+    EXPECT_GT(verglichen, 0);
+}
+
+// A run of a graph in several colours and widths, partly through a painter (long and
+// inverting lines), gives the pixels of a painter drawing each line in turn.
+TEST(CanvasWideLine, RunMatchesLineByLinePainting)
+{
+    QImage soll(200, 200, QImage::Format_RGB32);
+    soll.fill(Qt::white);
+    QImage ist = soll.copy();
+    Canvas c(&ist);
+    c.BeginRun();
+    QPainter p(&soll);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    int y = 100;
+    for (int x = 0; x < 200; ++x) {
+        const int breite = 2 + x / 70;
+        const TColor farbe = x % 50 < 25 ? clRed : clBlue;
+        const bool invers = x >= 150 && x < 160;
+        const int ny = x == 120 ? 199 : (y + (x * 37) % 11 - 5 + 200) % 200;
+        p.setPen(QPen(ToQColor(farbe), breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setCompositionMode(invers ? QPainter::RasterOp_NotSourceXorDestination : QPainter::CompositionMode_SourceOver);
+        p.drawLine(QPoint(x, y), QPoint(x + 1, ny));
+        c.Pen.Color = farbe;
+        c.Pen.Width = breite;
+        c.Pen.Mode = invers ? PenMode::NotXor : PenMode::Copy;
+        c.MoveTo(x, y);
+        c.LineTo(x + 1, ny);
+        y = ny;
+    }
+    c.EndRun();
+    p.end();
+    EXPECT_TRUE(ist == soll);
 }
 
 TEST_F(CanvasTest, DrawingOutsideTheSurfaceIsClipped)

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -127,6 +128,52 @@ TEST(StartU, LetteringIsCentredAtTheWorldRowsInItsColours)
     EXPECT_EQ(qAlpha(frm.TextBild().pixel(0, 0)), 0);
     const QImage bild = frm.grab(QRect(0, frm.menuBar()->height(), 1016, 716)).toImage();
     EXPECT_EQ(bild.pixel(8 + 3, 8 + 3), qRgb(102 + 2, 51 + 2, 2));  // row 11: stripe 2
+}
+
+// The stripes and the lettering share one surface: it shows what one painter per stripe,
+// the thin lines and a transparent lettering box laid over them would show.
+TEST(StartU, LetteringLiesOnTheStripesAsATransparentBoxWouldShowIt)
+{
+    Bildschirm schirm(QSize(1280, 1024), 96);
+    TfrmStart frm(Kurvio2Inhalt());
+    Zeigen(frm);
+    const QImage& form = frm.FormBild();
+    ASSERT_EQ(form.size(), QSize(1016, 716));
+    const int breite = frm.frameGeometry().width(), hoehe = frm.frameGeometry().height();
+    QImage soll(form.size(), QImage::Format_RGB32);
+    soll.fill(Qt::black);
+    for (int i = 0; 5 * i < hoehe; ++i) {
+        QPainter p(&soll);
+        p.setPen(QPen(QColor(std::min(102 + i, 255), 51 + i, i), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(0, 5 * i, breite, 5 * i);
+    }
+    for (int y = 0; y < std::min(hoehe, soll.height()); y += 7)
+        for (int x = 0; x < std::min(breite, soll.width()); ++x)
+            soll.setPixel(x, y, qRgb(0, 0, 0));
+    const QImage schrift = frm.TextBild();
+    ASSERT_EQ(schrift.size(), QSize(1001, 705));
+    QPainter(&soll).drawImage(frm.pntText->pos(), schrift);
+    EXPECT_TRUE(form == soll);
+    EXPECT_GT(FarbPixel(schrift, 10, 70, RGB(204, 204, 255)), 200);
+}
+
+// Shown first, the window has painted before the program goes on, without an event loop.
+TEST(StartU, ShownFirstItHasPaintedBeforeTheProgramGoesOn)
+{
+    Bildschirm schirm(QSize(1280, 1024), 96);
+    TfrmStart frm(Kurvio2Inhalt());
+    struct Maler : QObject {
+        int Anzahl = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            Anzahl += e->type() == QEvent::Paint;
+            return false;
+        }
+    } maler;
+    frm.centralWidget()->installEventFilter(&maler);
+    frm.ZuerstZeigen();
+    EXPECT_TRUE(frm.isVisible());
+    EXPECT_GE(maler.Anzahl, 1);
 }
 
 TEST(StartU, ShowsThePictureVersionAuthorAndMenu)

@@ -16,9 +16,13 @@
 #include "Text.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QMouseEvent>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -350,6 +354,82 @@ TEST_F(Uebung, StatusBarClicksFollowTheMap)
 
     Klick(650);
     EXPECT_EQ(frm->Ergaenzt, 1);
+}
+
+// Counts the paint events a widget receives.
+class PaintZaehler : public QObject {
+public:
+    int Anzahl = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        Anzahl += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(Uebung, EveryPlotBoxActionRepaintsAtMostOnce)
+{
+    Eingeben({{1, 1, 10}, {3, -1, 10}});
+    ASSERT_EQ(AktFkt, 1);
+    Spalte(150);
+    QApplication::processEvents();
+    PaintBox* box = frm->pntFkt;
+    // The mouse stands over the box, where dragging keeps it.
+    QCursor::setPos(box->mapToGlobal(QPoint(310, 300)));
+    QApplication::processEvents();
+    PaintZaehler zaehler;
+    box->installEventFilter(&zaehler);
+    const auto maus = [box](QEvent::Type typ, Qt::MouseButton knopf, Qt::MouseButtons gehalten, int x) {
+        QMouseEvent e(typ, QPointF(x, 300), box->mapToGlobal(QPointF(x, 300)), knopf, gehalten, Qt::NoModifier);
+        QApplication::sendEvent(box, &e);
+    };
+    struct Fall {
+        const char* Was;
+        std::function<void()> Tun;
+        int Neuzeichnen;  // runs of the box's paint handler
+        int Zeigen;       // paint events the box gets
+    };
+    const Fall faelle[] = {
+        {"move without a button", [&] { maus(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, 200); }, 0, 0},
+        {"step right", [&] { Taste(Qt::Key_Right); }, 1, 1},
+        {"step left", [&] { Taste(Qt::Key_Left); }, 1, 1},
+        {"another move", [&] { maus(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, 210); }, 0, 0},
+        {"right click fixes", [&] { maus(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, 250); }, 1, 1},
+        {"right click releases", [&] { maus(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, 250); }, 1, 1},
+        {"left press", [&] { maus(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 300); }, 1, 1},
+        {"drag", [&] { maus(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 320); }, 1, 1},
+        {"release", [&] { maus(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 320); }, 0, 0},
+        // The function switch draws the new cursor over the box as it stands; the next move
+        // repaints it without the old cursor, the one after that changes nothing.
+        {"function switch", [&] { Taste(Qt::Key_F4); }, 0, 1},
+        {"move after the switch", [&] { maus(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, 200); }, 1, 1},
+        {"move once more", [&] { maus(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, 201); }, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Was);
+        const int vorher = box->RepaintCount();
+        const QImage wieVorher = box->Surface().copy();
+        zaehler.Anzahl = 0;
+        f.Tun();
+        QApplication::processEvents();
+        EXPECT_EQ(box->RepaintCount() - vorher, f.Neuzeichnen);
+        EXPECT_EQ(zaehler.Anzahl, f.Zeigen);
+        // Without a repaint the box shows what a repaint would show.
+        if (f.Zeigen == 0) {
+            EXPECT_TRUE(box->Surface() == wieVorher);
+            box->Repaint();
+            EXPECT_TRUE(box->Surface() == wieVorher);
+            QApplication::processEvents();
+        }
+    }
+    EXPECT_EQ(AktFkt, 3);
+    EXPECT_EQ(CursorX, 300);
+    EXPECT_EQ(Fkt[1]->Fixiert, 0);
+    EXPECT_FALSE(frm->Ziehen());
+    // The read-outs followed the cursor without its mark being drawn twice.
+    EXPECT_EQ(frm->lblArg->text(), TfrmUebung::Zahltext(XWerte[300]));
 }
 
 TEST_F(Uebung, HelpShowsTheWindowsContext)
