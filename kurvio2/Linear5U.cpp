@@ -244,7 +244,9 @@ void TfrmLinear5::pntFktMouseMove(int X, int Y)
         CursorSetzen5(std::clamp(X, 20, 620) - 20, std::clamp(Y, 20, 620) - 20);
         CursorAktion();
     }
-    pntFkt->Repaint();
+    // A move that changed nothing costs no repaint.
+    if (Ziehen() || pntFkt->DrawnSinceRepaint())
+        pntFkt->Repaint();
 }
 
 void TfrmLinear5::CursorMenuClick()
