@@ -29,13 +29,6 @@ TStartInhalt Inhalt()
     return i;
 }
 
-void SzenarioOeffnen(int Nr, QDialog* Fenster)
-{
-    Teil = Nr;
-    if (frmStart && Fenster)
-        frmStart->Oeffnen(Fenster);
-}
-
 }  // namespace
 
 TfrmStart* StartfensterErzeugen()
@@ -88,25 +81,25 @@ void FensterFreigeben()
 
 void Einstieg1Click()
 {
-    SzenarioOeffnen(1, frmEinstieg1);
+    TeilOeffnen(Teil, 1, frmEinstieg1);
 }
 
 void Einstieg2Click()
 {
-    SzenarioOeffnen(2, frmEinstieg1);
+    TeilOeffnen(Teil, 2, frmEinstieg1);
 }
 
 void Einstieg3Click()
 {
-    SzenarioOeffnen(3, frmEinstieg2);
+    TeilOeffnen(Teil, 3, frmEinstieg2);
 }
 
 void Einstieg4Click()
 {
-    SzenarioOeffnen(4, frmEinstieg1);
+    TeilOeffnen(Teil, 4, frmEinstieg1);
 }
 
 void Einstieg5Click()
 {
-    SzenarioOeffnen(5, frmEinstieg2);
+    TeilOeffnen(Teil, 5, frmEinstieg2);
 }

@@ -27,15 +27,6 @@ TStartInhalt Inhalt()
     return i;
 }
 
-// Stores the part, hides the start window while the exercise window is open and shows
-// it again afterwards.
-void TeilOeffnen(int Nr, QDialog* Fenster)
-{
-    Teil = Nr;
-    if (frmStart && Fenster)
-        frmStart->Oeffnen(Fenster);
-}
-
 }  // namespace
 
 TfrmStart* StartfensterErzeugen()
@@ -52,31 +43,31 @@ TfrmStart* StartfensterErzeugen()
 
 void Linear1Click()
 {
-    TeilOeffnen(1, frmLinear1);
+    TeilOeffnen(Teil, 1, frmLinear1);
 }
 
 void Linear2Click()
 {
-    TeilOeffnen(2, frmLinear1);
+    TeilOeffnen(Teil, 2, frmLinear1);
 }
 
 void Linear3Click()
 {
-    TeilOeffnen(3, frmLinear1);
+    TeilOeffnen(Teil, 3, frmLinear1);
 }
 
 void Linear4Click()
 {
-    TeilOeffnen(4, frmLinear4);
+    TeilOeffnen(Teil, 4, frmLinear4);
 }
 
 void Linear5Click()
 {
-    TeilOeffnen(5, frmLinear5);
+    TeilOeffnen(Teil, 5, frmLinear5);
 }
 
 // The parameter-change window shares the number of the word problems.
 void menParameterClick()
 {
-    TeilOeffnen(5, frmLinear6);
+    TeilOeffnen(Teil, 5, frmLinear6);
 }

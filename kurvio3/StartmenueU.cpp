@@ -25,15 +25,6 @@ TStartInhalt Inhalt()
     return i;
 }
 
-// Stores the type, hides the start window while the explorer is open and shows it again
-// afterwards.
-void TypOeffnen(int Nr, QDialog* Fenster)
-{
-    Teil = Nr;
-    if (frmStart && Fenster)
-        frmStart->Oeffnen(Fenster);
-}
-
 }  // namespace
 
 TfrmStart* StartfensterErzeugen()
@@ -49,20 +40,20 @@ TfrmStart* StartfensterErzeugen()
 
 void Typ1Click()
 {
-    TypOeffnen(1, frmTypen1);
+    TeilOeffnen(Teil, 1, frmTypen1);
 }
 
 void Typ2Click()
 {
-    TypOeffnen(2, frmTypen2);
+    TeilOeffnen(Teil, 2, frmTypen2);
 }
 
 void Typ3Click()
 {
-    TypOeffnen(3, frmTypen1);
+    TeilOeffnen(Teil, 3, frmTypen1);
 }
 
 void Typ4Click()
 {
-    TypOeffnen(4, frmTypen2);
+    TeilOeffnen(Teil, 4, frmTypen2);
 }

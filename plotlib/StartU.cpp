@@ -175,6 +175,13 @@ void TfrmStart::Oeffnen(QDialog* Fenster)
     show();
 }
 
+void TeilOeffnen(int& TeilNr, int Nr, QDialog* Fenster)
+{
+    TeilNr = Nr;
+    if (frmStart && Fenster)
+        frmStart->Oeffnen(Fenster);
+}
+
 bool TfrmStart::event(QEvent* e)
 {
     if (e->type() == QEvent::Show && !zentriert_ && !isMaximized()) {

@@ -89,3 +89,7 @@ private:
 };
 
 extern TfrmStart* frmStart;
+
+// Stores Nr in the program's part number, which the window reads when it opens, and opens
+// Fenster from the start window.
+void TeilOeffnen(int& TeilNr, int Nr, QDialog* Fenster);
