@@ -246,11 +246,7 @@ void TfrmEinstieg1::FunktionenClick()
     EingabeDialogZeigen();
     if (!Fkt)
         return;
-    AktFarbe = Fkt->Farbe;
-    SetLabelFarbe(lblArg, Fkt->Farbe);
-    SetLabelFarbe(lblFkt, Fkt->Farbe);
-    for (int r = 1; r <= AnzTab; ++r)
-        Tab[r]->Farbe = Fkt->Farbe;
+    FarbenUebernehmen();
     SBar->Repaint();
     pntFkt->Repaint();
     pntTab->Repaint();

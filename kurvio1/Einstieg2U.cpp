@@ -523,11 +523,7 @@ void TfrmEinstieg2::EingabeClick()
         return;
     if (frmEinstellungen)
         frmEinstellungen->exec();
-    AktFarbe = Fkt->Farbe;
-    SetLabelFarbe(lblArg, Fkt->Farbe);
-    SetLabelFarbe(lblFkt, Fkt->Farbe);
-    for (int r = 1; r <= AnzTab; ++r)
-        Tab[r]->Farbe = Fkt->Farbe;
+    FarbenUebernehmen();
     SBar->Repaint();
     pntFkt->Repaint();
     pntTab->Repaint();

@@ -587,12 +587,7 @@ void TfrmLinear5::EingabeClick()
         frmEingabe5->exec();
     if (!KoordSys)
         return;
-    AktFarbe = Fkt[AktFkt]->Farbe;
-    SetLabelFarbe(lblArg, AktFarbe);
-    SetLabelFarbe(lblFkt, AktFarbe);
-    for (int r = 1; r <= AnzTab; ++r)
-        if (Tab[r]->FktNr >= 1 && Tab[r]->FktNr <= 2)
-            Tab[r]->Farbe = Fkt[Tab[r]->FktNr]->Farbe;
+    FarbenUebernehmen();
     SBar->Repaint();
     pntFkt->Repaint();
     pntTab->Repaint();

@@ -537,6 +537,18 @@ void TfrmUebung::EingabeClick()
     FunktionenUebernehmen();
 }
 
+void TfrmUebung::FarbenUebernehmen()
+{
+    if (AktFkt == 0 || !Fkt[AktFkt])
+        return;
+    AktFarbe = Fkt[AktFkt]->Farbe;
+    SetLabelFarbe(lblArg, AktFarbe);
+    SetLabelFarbe(lblFkt, AktFarbe);
+    for (int r = 1; r <= AnzTab; ++r)
+        if (Tab[r]->FktNr >= 1 && Tab[r]->FktNr <= MaxFkt && Fkt[Tab[r]->FktNr])
+            Tab[r]->Farbe = Fkt[Tab[r]->FktNr]->Farbe;
+}
+
 void TfrmUebung::FunktionenUebernehmen()
 {
     if (!KoordSys)
@@ -550,12 +562,7 @@ void TfrmUebung::FunktionenUebernehmen()
     if (AktFkt != 0) {
         for (std::uint8_t i = 1; i <= MaxFkt; ++i)
             FktWerteBerechnen(i);
-        AktFarbe = Fkt[AktFkt]->Farbe;
-        SetLabelFarbe(lblArg, AktFarbe);
-        SetLabelFarbe(lblFkt, AktFarbe);
-        for (int r = 1; r <= AnzTab; ++r)
-            if (Tab[r]->FktNr >= 1 && Tab[r]->FktNr <= MaxFkt)
-                Tab[r]->Farbe = Fkt[Tab[r]->FktNr]->Farbe;
+        FarbenUebernehmen();
         Cursor->GetPos(CursorX, CursorY);
         // Moved to the origin's column, the cursor still sits on the graph.
         CursorSetzen(AktFktAktiv ? CursorX : X0);

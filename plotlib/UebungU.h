@@ -290,6 +290,9 @@ protected:
     static void KoordWerteHolen();
     void ModellFreigeben();
     void SetLabelFarbe(QLabel* Label, TColor Farbe);
+    // The current function's colour to AktFarbe and the read-outs, each table row's
+    // function colour to the row.
+    void FarbenUebernehmen();
     // The panel text of function Nr.
     QString FktPanelText(std::uint8_t Nr) const;
     // Function of a function panel, 0 for another panel.
