@@ -67,6 +67,17 @@ void NeuzeichnenMitAbtastung(benchmark::State& State)
     }
 }
 
+// The sampling of a full repaint alone.
+void Abtastung(benchmark::State& State)
+{
+    Einrichten();
+    for (auto _ : State) {
+        for (std::uint8_t i = 1; i <= MaxFkt; ++i)
+            Fenster->FktWerteBerechnen(i);
+        benchmark::ClobberMemory();
+    }
+}
+
 void Neuzeichnen(benchmark::State& State)
 {
     Einrichten();
@@ -91,6 +102,7 @@ void MausBewegung(benchmark::State& State)
 }  // namespace
 
 BENCHMARK(NeuzeichnenMitAbtastung)->Unit(benchmark::kMillisecond);
+BENCHMARK(Abtastung)->Unit(benchmark::kMillisecond);
 BENCHMARK(Neuzeichnen)->Unit(benchmark::kMillisecond);
 BENCHMARK(CursorTaste)->Unit(benchmark::kMillisecond);
 BENCHMARK(MausBewegung)->Unit(benchmark::kMillisecond);

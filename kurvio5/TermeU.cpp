@@ -22,9 +22,31 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 TfrmTerme* frmTerme = nullptr;
 
 namespace {
+
+// Qt's filling routines may leave the upper halves of the AVX registers in use. Until they
+// are cleared, every SSE instruction waits on them, which makes the sampling and drawing
+// loops two to three times slower on some processors. Clearing them costs nothing.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx"))) void AvxObenLeeren()
+{
+    _mm256_zeroupper();
+}
+
+void VektorregisterFreigeben()
+{
+    if (__builtin_cpu_supports("avx"))
+        AvxObenLeeren();
+}
+#else
+void VektorregisterFreigeben() {}
+#endif
 
 TStatusKarte TermeKarte()
 {
@@ -266,6 +288,7 @@ void TfrmTerme::FktWerteBerechnen(std::uint8_t Nr)
     TFkt* f = Funktion(Nr);
     if (!f || !f->Aktiv || !KoordSys)
         return;
+    VektorregisterFreigeben();
     ++abtastungen_;
     const TArg& x = KoordSys->XWerte[Nr];
     TFunktion term(f->Rechenterm.toStdString());
@@ -326,6 +349,7 @@ void TfrmTerme::FktZeichnen(Canvas* C)
 {
     if (AktFkt == 0 || !KoordSys)
         return;
+    VektorregisterFreigeben();
     for (int i = 1; i <= MaxFkt; ++i) {
         TFkt* f = Fkt[i];
         if (!f)
@@ -424,23 +448,28 @@ void TfrmTerme::Streckenzug(Canvas* C, const TPunkte& P, int Dichte)
     if (P.empty())
         return;
     const int k = std::max(Dichte, 1);
-    C->MoveTo(20, Zeile20(P[0]));
+    const TFktPunkt* p = P.data();
+    const std::size_t n = P.size();
+    C->MoveTo(20, Zeile20(p[0]));
     C->BeginRun();
     {
         TLinienZug zug(C);
         // Sample j = q·k + r lies at column q, or q + 1 past the middle (halves to the even
         // column), as Spalte20 has it.
         int q = 0, r = 0;
-        for (std::size_t j = 1; j < P.size(); ++j) {
+        char vorher = p[0].Lage;
+        for (std::size_t j = 1; j < n; ++j) {
             if (++r == k) {
                 r = 0;
                 ++q;
             }
             const int x = (2 * r < k ? q : 2 * r > k ? q + 1 : q + (q & 1)) + 20;
-            if (Verbunden(P[j - 1].Lage, P[j].Lage))
-                zug.LineTo(x, Zeile20(P[j]));
+            const char lage = p[j].Lage;
+            if (Verbunden(vorher, lage))
+                zug.LineTo(x, Zeile20(p[j]));
             else
-                zug.MoveTo(x, Zeile20(P[j]));
+                zug.MoveTo(x, Zeile20(p[j]));
+            vorher = lage;
         }
     }
     C->EndRun();
