@@ -155,7 +155,8 @@ void Auswertung(benchmark::State& State)
 BENCHMARK(Abtastung)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Auswertung)->DenseRange(0, AnzahlTerme - 1)->Unit(benchmark::kMicrosecond);
 
-// Keeps the counters of every run for the summary at the end.
+// Keeps the counters of every run for the summary at the end; with repetitions, their
+// median.
 class Vergleich : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, benchmark::UserCounters> Zaehler;
@@ -163,7 +164,7 @@ public:
     void ReportRuns(const std::vector<Run>& Runs) override
     {
         for (const Run& R : Runs)
-            if (R.run_type == Run::RT_Iteration && !R.error_occurred)
+            if (!R.error_occurred && (R.run_type == Run::RT_Iteration || R.aggregate_name == "median"))
                 Zaehler[R.run_name.args] = R.counters;
         ConsoleReporter::ReportRuns(Runs);
     }

@@ -611,40 +611,41 @@ inline std::uint64_t NichtEndlich(double V)
     return (Bits & 0x7FF0000000000000u) + 0x0010000000000000u;
 }
 
-// Ziel[j] := Schritt(j) for a step that faults only by leaving the double range. The
-// results are checked one by one only when the block holds one that is not finite.
+// Ziel[j] := Schritt(j) for a step that faults only with a result that is no finite
+// number; Art(j) names the fault of such a result. The results are checked one by one only
+// when the block holds one.
+template <class TSchritt, class TArt>
+inline void Rechnen(double* Ziel, std::size_t n, TRechenfehler* Fehler, TSchritt Schritt, TArt Art)
+{
+    std::uint64_t Ausserhalb = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+        const double r = Schritt(j);
+        Ziel[j] = r;
+        Ausserhalb |= NichtEndlich(r);
+    }
+    if (Ausserhalb >> 63)
+        for (std::size_t j = 0; j < n; ++j)
+            if (!Endlich(Ziel[j]))
+                Melden(Fehler[j], Art(j));
+}
+
+// A step that faults only by leaving the double range.
 template <class TSchritt>
 inline void Bereich(double* Ziel, std::size_t n, TRechenfehler* Fehler, TSchritt Schritt)
 {
-    std::uint64_t Ausserhalb = 0;
-    for (std::size_t j = 0; j < n; ++j) {
-        const double r = Schritt(j);
-        Ziel[j] = r;
-        Ausserhalb |= NichtEndlich(r);
-    }
-    if (Ausserhalb >> 63)
-        for (std::size_t j = 0; j < n; ++j)
-            if (!Endlich(Ziel[j]))
-                Melden(Fehler[j], TRechenfehler::Ueberlauf);
+    Rechnen(Ziel, n, Fehler, Schritt, [](std::size_t) { return TRechenfehler::Ueberlauf; });
 }
 
-// Ziel[j] := Schritt(j), a quotient with the divisor Divisor(j), with the faults of
-// Teilen: a finite dividend gives infinity when divided by 0 and NaN only when it is 0.
+// A quotient with the divisor Divisor(j), with the faults of Teilen: a finite dividend
+// gives infinity when divided by 0, and NaN only when it is 0 itself.
 template <class TSchritt, class TDivisor>
 inline void Teilung(double* Ziel, std::size_t n, TRechenfehler* Fehler, TSchritt Schritt, TDivisor Divisor)
 {
-    std::uint64_t Ausserhalb = 0;
-    for (std::size_t j = 0; j < n; ++j) {
-        const double r = Schritt(j);
-        Ziel[j] = r;
-        Ausserhalb |= NichtEndlich(r);
-    }
-    if (Ausserhalb >> 63)
-        for (std::size_t j = 0; j < n; ++j)
-            if (!Endlich(Ziel[j]))
-                Melden(Fehler[j], Divisor(j) != 0       ? TRechenfehler::Ueberlauf
-                                  : std::isnan(Ziel[j]) ? TRechenfehler::Ungueltig
-                                                        : TRechenfehler::DivisionDurchNull);
+    Rechnen(Ziel, n, Fehler, Schritt, [&](std::size_t j) {
+        return Divisor(j) != 0       ? TRechenfehler::Ueberlauf
+             : std::isnan(Ziel[j]) ? TRechenfehler::Ungueltig
+                                   : TRechenfehler::DivisionDurchNull;
+    });
 }
 
 // Ziel[j] := Schritt(j, Ergebnis) for a step that reports its own fault.
