@@ -30,9 +30,10 @@ TfrmTerme* frmTerme = nullptr;
 
 namespace {
 
-// Qt's filling routines may leave the upper halves of the AVX registers in use. Until they
-// are cleared, every SSE instruction waits on them, which makes the sampling and drawing
-// loops two to three times slower on some processors. Clearing them costs nothing.
+// Qt's fill routines (an image fill, text, wide lines) can leave the upper halves of the
+// AVX registers in use. Until they are cleared, SSE instructions wait on them, which makes
+// the sampling and drawing loops two to three times slower on some processors. Clearing
+// them is one instruction.
 #if defined(__x86_64__) && defined(__GNUC__)
 __attribute__((target("avx"))) void AvxObenLeeren()
 {
@@ -127,7 +128,7 @@ int Zeile20(const TFktPunkt& P)
 // in far fewer calls: a line of no length and a move that the next move replaces are left
 // out, and with a pen of width 1, lines that go on up or down the same column in the same
 // direction become one (each line leaves its end pixel, so their pixels join without gap
-// or overlap). Wider pens are drawn with round ends, where joining is not exact.
+// or overlap). Wider pens draw through QPainter with round ends; their lines stay apart.
 class TLinienZug {
 public:
     explicit TLinienZug(Canvas* C) : c_(C), senkrechtVerbinden_(C->Pen.Width <= 1), stift_(C->PenPos()) {}
