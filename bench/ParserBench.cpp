@@ -1,6 +1,7 @@
 // Samples five school terms as densely as the term explorer does (50 samples per pixel
-// column, 30,001 arguments per term), once with TFunktion and once with muparser, and
-// prints how the two compare.
+// column, 30,001 arguments per term), with TFunktion::Werte (all arguments in one call, as
+// the explorer samples), with TFunktion::Wert (one call per argument) and with muparser,
+// and prints how they compare.
 #include "VokParser.h"
 
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -53,9 +55,10 @@ double Sekunden(Uhr::duration Dauer)
 // The two evaluators take turns within each iteration, and the fastest turn of each
 // counts: under other load on the machine both see the same conditions, and the
 // fastest turn is the one least disturbed.
-void Ergebnis(benchmark::State& State, double Kurvio, double MuParser, double Proben)
+void Ergebnis(benchmark::State& State, double Kurvio, double Einzeln, double MuParser, double Proben)
 {
-    State.counters["TFunktion_ns"] = Kurvio / Proben * 1e9;
+    State.counters["Werte_ns"] = Kurvio / Proben * 1e9;
+    State.counters["Wert_ns"] = Einzeln / Proben * 1e9;
     State.counters["muparser_ns"] = MuParser / Proben * 1e9;
     State.counters["ratio"] = Kurvio / MuParser;
 }
@@ -72,9 +75,17 @@ void Abtastung(benchmark::State& State)
     const std::vector<double>& X = Argumente();
     std::vector<Probe> Proben(X.size());
     std::vector<double> Y(X.size());
-    double Kurvio = INFINITY, MuParser = INFINITY;
+    std::vector<TRechenfehler> Fehler(X.size());
+    double Kurvio = INFINITY, Einzeln = INFINITY, MuParser = INFINITY;
     for (auto _ : State) {
         const Uhr::time_point t0 = Uhr::now();
+        for (const Term& T : Terme) {
+            TFunktion F(T.Kurvio);
+            F.Werte(X.data(), X.size(), Y.data(), Fehler.data());
+            benchmark::DoNotOptimize(Y.data());
+            benchmark::DoNotOptimize(Fehler.data());
+        }
+        const Uhr::time_point t01 = Uhr::now();
         for (const Term& T : Terme) {
             TFunktion F(T.Kurvio);
             for (std::size_t j = 0; j < X.size(); ++j)
@@ -94,11 +105,13 @@ void Abtastung(benchmark::State& State)
             benchmark::DoNotOptimize(Y.data());
         }
         const Uhr::time_point t2 = Uhr::now();
-        Kurvio = std::min(Kurvio, Sekunden(t1 - t0));
+        Kurvio = std::min(Kurvio, Sekunden(t01 - t0));
+        Einzeln = std::min(Einzeln, Sekunden(t1 - t01));
         MuParser = std::min(MuParser, Sekunden(t2 - t1));
     }
-    Ergebnis(State, Kurvio, MuParser, AnzahlTerme * X.size());
-    State.counters["TFunktion_us"] = Kurvio * 1e6;
+    Ergebnis(State, Kurvio, Einzeln, MuParser, AnzahlTerme * X.size());
+    State.counters["Werte_us"] = Kurvio * 1e6;
+    State.counters["Wert_us"] = Einzeln * 1e6;
     State.counters["muparser_us"] = MuParser * 1e6;
 }
 
@@ -112,9 +125,15 @@ void Auswertung(benchmark::State& State)
     mu::Parser P;
     P.DefineVar("x", &x);
     P.SetExpr(T.MuParser);
-    double Kurvio = INFINITY, MuParser = INFINITY;
+    std::vector<double> Y(X.size());
+    std::vector<TRechenfehler> Fehler(X.size());
+    double Kurvio = INFINITY, Einzeln = INFINITY, MuParser = INFINITY;
     for (auto _ : State) {
         const Uhr::time_point t0 = Uhr::now();
+        F.Werte(X.data(), X.size(), Y.data(), Fehler.data());
+        benchmark::DoNotOptimize(Y.data());
+        benchmark::DoNotOptimize(Fehler.data());
+        const Uhr::time_point t01 = Uhr::now();
         for (double Arg : X) {
             benchmark::DoNotOptimize(F.Wert(Arg));
             benchmark::DoNotOptimize(F.Rechenfehler());
@@ -125,17 +144,19 @@ void Auswertung(benchmark::State& State)
             benchmark::DoNotOptimize(P.Eval());
         }
         const Uhr::time_point t2 = Uhr::now();
-        Kurvio = std::min(Kurvio, Sekunden(t1 - t0));
+        Kurvio = std::min(Kurvio, Sekunden(t01 - t0));
+        Einzeln = std::min(Einzeln, Sekunden(t1 - t01));
         MuParser = std::min(MuParser, Sekunden(t2 - t1));
     }
-    Ergebnis(State, Kurvio, MuParser, X.size());
+    Ergebnis(State, Kurvio, Einzeln, MuParser, X.size());
     State.SetLabel(T.Kurvio);
 }
 
 BENCHMARK(Abtastung)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Auswertung)->DenseRange(0, AnzahlTerme - 1)->Unit(benchmark::kMicrosecond);
 
-// Keeps the counters of every run for the summary at the end.
+// Keeps the counters of every run for the summary at the end; with repetitions, their
+// median.
 class Vergleich : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, benchmark::UserCounters> Zaehler;
@@ -143,27 +164,34 @@ public:
     void ReportRuns(const std::vector<Run>& Runs) override
     {
         for (const Run& R : Runs)
-            if (R.run_type == Run::RT_Iteration && !R.error_occurred)
+            if (!R.error_occurred && (R.run_type == Run::RT_Iteration || R.aggregate_name == "median"))
                 Zaehler[R.run_name.args] = R.counters;
         ConsoleReporter::ReportRuns(Runs);
     }
 };
 
-// Both evaluators must agree before their speed is worth comparing.
+// The evaluators must agree before their speed is worth comparing: Werte with Wert bit for
+// bit, Wert with muparser within rounding.
 int Abweichungen()
 {
     int Anzahl = 0;
+    const std::vector<double>& X = Argumente();
+    std::vector<double> Y(X.size());
+    std::vector<TRechenfehler> Fehler(X.size());
     for (const Term& T : Terme) {
         TFunktion F(T.Kurvio);
+        F.Werte(X.data(), X.size(), Y.data(), Fehler.data());
         double x = 0;
         mu::Parser P;
         P.DefineVar("x", &x);
         P.SetExpr(T.MuParser);
-        for (double Arg : Argumente()) {
-            x = Arg;
-            const double A = F.Wert(Arg), B = P.Eval();
+        for (std::size_t j = 0; j < X.size(); ++j) {
+            x = X[j];
+            const double A = F.Wert(X[j]), B = P.Eval();
             const bool Ok = F.Rechenfehler() == TRechenfehler::Keiner;
             if (Ok != std::isfinite(B) || (Ok && std::fabs(A - B) > 1e-12 * (1 + std::fabs(B))))
+                ++Anzahl;
+            if (Fehler[j] != F.Rechenfehler() || (Ok && std::memcmp(&A, &Y[j], sizeof A) != 0))
                 ++Anzahl;
         }
     }
@@ -175,7 +203,7 @@ int Abweichungen()
 int main(int argc, char** argv)
 {
     const int Falsch = Abweichungen();
-    std::printf("Samples where TFunktion and muparser disagree: %d\n", Falsch);
+    std::printf("Samples where Werte, Wert and muparser disagree: %d\n", Falsch);
     benchmark::Initialize(&argc, argv);
     Vergleich Reporter;
     benchmark::RunSpecifiedBenchmarks(&Reporter);
@@ -187,15 +215,15 @@ int main(int argc, char** argv)
     };
     std::printf("\nFull sampling, %d terms x %zu arguments, parsing included:\n", AnzahlTerme,
                 Argumente().size());
-    std::printf("  TFunktion %.0f us (%.1f ns per sample), muparser %.0f us (%.1f ns per sample), "
-                "ratio %.2f\n",
-                Wert("", "TFunktion_us"), Wert("", "TFunktion_ns"), Wert("", "muparser_us"),
-                Wert("", "muparser_ns"), Wert("", "ratio"));
-    std::printf("Evaluation alone, ns per sample: TFunktion, muparser, ratio\n");
+    std::printf("  Werte %.0f us (%.1f ns per sample), Wert %.0f us (%.1f ns), muparser %.0f us (%.1f ns), "
+                "ratio Werte/muparser %.2f\n",
+                Wert("", "Werte_us"), Wert("", "Werte_ns"), Wert("", "Wert_us"), Wert("", "Wert_ns"),
+                Wert("", "muparser_us"), Wert("", "muparser_ns"), Wert("", "ratio"));
+    std::printf("Evaluation alone, ns per sample: Werte, Wert, muparser, ratio Werte/muparser\n");
     for (int i = 0; i < AnzahlTerme; ++i) {
         const std::string Lauf = std::to_string(i);
-        std::printf("  %-24s %6.1f %6.1f %6.2f\n", Terme[i].Kurvio, Wert(Lauf, "TFunktion_ns"),
-                    Wert(Lauf, "muparser_ns"), Wert(Lauf, "ratio"));
+        std::printf("  %-24s %6.1f %6.1f %6.1f %6.2f\n", Terme[i].Kurvio, Wert(Lauf, "Werte_ns"),
+                    Wert(Lauf, "Wert_ns"), Wert(Lauf, "muparser_ns"), Wert(Lauf, "ratio"));
     }
     return Falsch == 0 ? 0 : 1;
 }

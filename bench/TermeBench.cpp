@@ -1,6 +1,7 @@
 // Speed of the term explorer's plot box with five terms at 50 samples per pixel column:
-// a full repaint that samples every term anew, a repaint with the samples kept, a cursor
-// step and a mouse move (both with the samples kept, as the window runs them).
+// a full repaint that samples every term anew (with pen width 1 and 3), the sampling alone,
+// a repaint with the samples kept, a cursor step and a mouse move (both with the samples
+// kept, as the window runs them).
 #include "EinfuegenU.h"
 #include "EingabeU.h"
 #include "ErgaenzungU.h"
@@ -67,6 +68,31 @@ void NeuzeichnenMitAbtastung(benchmark::State& State)
     }
 }
 
+// The same with the widest pen, whose lines go through QPainter.
+void NeuzeichnenMitAbtastungBreit(benchmark::State& State)
+{
+    Einrichten();
+    LinienStaerke = 3;
+    for (auto _ : State) {
+        for (std::uint8_t i = 1; i <= MaxFkt; ++i)
+            Fenster->FktWerteBerechnen(i);
+        Fenster->pntFkt->Repaint();
+        benchmark::ClobberMemory();
+    }
+    LinienStaerke = 1;
+}
+
+// The sampling of a full repaint alone.
+void Abtastung(benchmark::State& State)
+{
+    Einrichten();
+    for (auto _ : State) {
+        for (std::uint8_t i = 1; i <= MaxFkt; ++i)
+            Fenster->FktWerteBerechnen(i);
+        benchmark::ClobberMemory();
+    }
+}
+
 void Neuzeichnen(benchmark::State& State)
 {
     Einrichten();
@@ -91,6 +117,8 @@ void MausBewegung(benchmark::State& State)
 }  // namespace
 
 BENCHMARK(NeuzeichnenMitAbtastung)->Unit(benchmark::kMillisecond);
+BENCHMARK(NeuzeichnenMitAbtastungBreit)->Unit(benchmark::kMillisecond);
+BENCHMARK(Abtastung)->Unit(benchmark::kMillisecond);
 BENCHMARK(Neuzeichnen)->Unit(benchmark::kMillisecond);
 BENCHMARK(CursorTaste)->Unit(benchmark::kMillisecond);
 BENCHMARK(MausBewegung)->Unit(benchmark::kMillisecond);

@@ -19,11 +19,35 @@
 #include <QMetaObject>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 TfrmTerme* frmTerme = nullptr;
 
 namespace {
+
+// Qt's fill routines (an image fill, text, wide lines) can leave the upper halves of the
+// AVX registers in use. Until they are cleared, SSE instructions wait on them, which makes
+// the sampling and drawing loops two to three times slower on some processors. Clearing
+// them is one instruction.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx"))) void AvxObenLeeren()
+{
+    _mm256_zeroupper();
+}
+
+void VektorregisterFreigeben()
+{
+    if (__builtin_cpu_supports("avx"))
+        AvxObenLeeren();
+}
+#else
+void VektorregisterFreigeben() {}
+#endif
 
 TStatusKarte TermeKarte()
 {
@@ -82,6 +106,14 @@ struct TZeilenRechner {
     }
 };
 
+// TfrmTerme::Verbindbar, here where the graph loop can inline it.
+inline bool Verbunden(char LageA, char LageB)
+{
+    if (LageA == 'N')
+        return LageB == 'N' || LageB == 'O' || LageB == 'U';
+    return LageB == 'N' && (LageA == 'O' || LageA == 'U');
+}
+
 // Box row of a sample on the graph: the top or bottom edge outside the range.
 int Zeile20(const TFktPunkt& P)
 {
@@ -91,6 +123,59 @@ int Zeile20(const TFktPunkt& P)
     default: return P.PixelY + 20;
     }
 }
+
+// Hands MoveTo and LineTo on to a canvas with the same pixels, pen position and dot phase
+// in far fewer calls: a line of no length and a move that the next move replaces are left
+// out, and with a pen of width 1, lines that go on up or down the same column in the same
+// direction become one (each line leaves its end pixel, so their pixels join without gap
+// or overlap). Wider pens draw through QPainter with round ends; their lines stay apart.
+class TLinienZug {
+public:
+    explicit TLinienZug(Canvas* C) : c_(C), senkrechtVerbinden_(C->Pen.Width <= 1), stift_(C->PenPos()) {}
+    ~TLinienZug() { Ausgeben(); }
+
+    void MoveTo(int X, int Y)
+    {
+        if (offen_ == Offen::Linie)
+            Ausgeben();
+        offen_ = Offen::Bewegung;
+        stift_ = QPoint(X, Y);
+    }
+
+    void LineTo(int X, int Y)
+    {
+        const QPoint p(X, Y);
+        if (p == stift_)
+            return;
+        if (offen_ == Offen::Linie && senkrechtVerbinden_ && X == stift_.x() && X == anfang_.x() &&
+            (Y > stift_.y()) == (stift_.y() > anfang_.y())) {
+            stift_ = p;
+            return;
+        }
+        Ausgeben();
+        offen_ = Offen::Linie;
+        anfang_ = stift_;
+        stift_ = p;
+    }
+
+private:
+    enum class Offen { Nichts, Bewegung, Linie };
+
+    void Ausgeben()
+    {
+        if (offen_ == Offen::Linie)
+            c_->LineTo(stift_.x(), stift_.y());
+        else if (offen_ == Offen::Bewegung)
+            c_->MoveTo(stift_.x(), stift_.y());
+        offen_ = Offen::Nichts;
+    }
+
+    Canvas* c_;
+    bool senkrechtVerbinden_;
+    QPoint stift_;   // where the pen is once everything open is drawn
+    QPoint anfang_;  // start of the open line
+    Offen offen_ = Offen::Nichts;
+};
 
 }  // namespace
 
@@ -196,9 +281,7 @@ bool TfrmTerme::Abtasten(std::uint8_t, int, float&) const
 
 bool TfrmTerme::Verbindbar(char LageA, char LageB)
 {
-    if (LageA == 'N')
-        return LageB == 'N' || LageB == 'O' || LageB == 'U';
-    return LageB == 'N' && (LageA == 'O' || LageA == 'U');
+    return Verbunden(LageA, LageB);
 }
 
 void TfrmTerme::FktWerteBerechnen(std::uint8_t Nr)
@@ -206,37 +289,45 @@ void TfrmTerme::FktWerteBerechnen(std::uint8_t Nr)
     TFkt* f = Funktion(Nr);
     if (!f || !f->Aktiv || !KoordSys)
         return;
+    VektorregisterFreigeben();
     ++abtastungen_;
     const TArg& x = KoordSys->XWerte[Nr];
     TFunktion term(f->Rechenterm.toStdString());
-    const bool termOk = term.Fehler() == TFunktion::TermOk;
     const TZeilenRechner zeile{(long double)Y0, (long double)EinheitY, (long double)PixelY};
+    const double yMin = YMin, yMax = YMax;
     const std::size_t n = std::min(f->Punkte.size(), x.size());
     bool ueberlauf = false;
-    for (std::size_t j = 0; j < n; ++j) {
-        TFktPunkt& p = f->Punkte[j];
-        const double y = termOk ? term.Wert(x[j]) : 0.0;
-        const TRechenfehler fehler = termOk ? term.Rechenfehler() : TRechenfehler::KeinTerm;
-        if (fehler == TRechenfehler::Ueberlauf) {
-            p.Lage = LageUeberlauf;
-            ueberlauf = true;
-            continue;
-        }
-        // Value and row of an undefined sample keep what they were.
-        if (fehler != TRechenfehler::Keiner || !std::isfinite(y)) {
-            p.Lage = 'F';
-            continue;
-        }
-        p.Y = y;
-        if (y < YMin) {
-            p.PixelY = 600;
-            p.Lage = 'U';
-        } else if (y > YMax) {
-            p.PixelY = 0;
-            p.Lage = 'O';
-        } else {
-            p.PixelY = zeile(y);
-            p.Lage = 'N';
+    // A term that did not parse gives KeinTerm everywhere: every sample undefined.
+    constexpr std::size_t Stueck = 512;
+    double werte[Stueck];
+    TRechenfehler fehler[Stueck];
+    for (std::size_t a = 0; a < n; a += Stueck) {
+        const std::size_t m = std::min(Stueck, n - a);
+        term.Werte(x.data() + a, m, werte, fehler);
+        for (std::size_t i = 0; i < m; ++i) {
+            TFktPunkt& p = f->Punkte[a + i];
+            const double y = werte[i];
+            if (fehler[i] == TRechenfehler::Ueberlauf) {
+                p.Lage = LageUeberlauf;
+                ueberlauf = true;
+                continue;
+            }
+            // Value and row of an undefined sample keep what they were.
+            if (fehler[i] != TRechenfehler::Keiner || !std::isfinite(y)) {
+                p.Lage = 'F';
+                continue;
+            }
+            p.Y = y;
+            if (y < yMin) {
+                p.PixelY = 600;
+                p.Lage = 'U';
+            } else if (y > yMax) {
+                p.PixelY = 0;
+                p.Lage = 'O';
+            } else {
+                p.PixelY = zeile(y);
+                p.Lage = 'N';
+            }
         }
     }
     TStand& s = stand_[Nr];
@@ -259,6 +350,7 @@ void TfrmTerme::FktZeichnen(Canvas* C)
 {
     if (AktFkt == 0 || !KoordSys)
         return;
+    VektorregisterFreigeben();
     for (int i = 1; i <= MaxFkt; ++i) {
         TFkt* f = Fkt[i];
         if (!f)
@@ -310,7 +402,12 @@ void TfrmTerme::FktZeichnen(Canvas* C)
         if (Fkt[i] && Fkt[i]->Aktiv)
             GraphZeichnen(C, std::uint8_t(i));
     if (ziel) {
-        ebene_ = ziel->copy();
+        // Into the buffer of the last picture when it fits: no new memory to fault in.
+        if (ebene_.size() == ziel->size() && ebene_.format() == ziel->format() &&
+            ebene_.bytesPerLine() == ziel->bytesPerLine())
+            std::memcpy(ebene_.bits(), ziel->constBits(), std::size_t(ziel->sizeInBytes()));
+        else
+            ebene_ = ziel->copy();
         ebenenSchluessel_ = std::move(schluessel);
     }
 }
@@ -341,19 +438,40 @@ void TfrmTerme::UeberlaufMelden(int Nr)
 void TfrmTerme::GraphZeichnen(Canvas* C, std::uint8_t Nr)
 {
     const TFkt& f = *Fkt[Nr];
-    const TPunkte& p = f.Punkte;
-    const int k = std::max<int>(f.Dichte, 1);
     C->Pen.Color = f.Farbe;
     C->Pen.Width = LinienStaerke;
     C->Pen.Style = PenStyle::Solid;
+    Streckenzug(C, f.Punkte, f.Dichte);
+}
+
+void TfrmTerme::Streckenzug(Canvas* C, const TPunkte& P, int Dichte)
+{
+    if (P.empty())
+        return;
+    const int k = std::max(Dichte, 1);
+    const TFktPunkt* p = P.data();
+    const std::size_t n = P.size();
     C->MoveTo(20, Zeile20(p[0]));
     C->BeginRun();
-    for (int j = 1; j < int(p.size()); ++j) {
-        const int x = Spalte20(j, k);
-        if (Verbindbar(p[std::size_t(j) - 1].Lage, p[std::size_t(j)].Lage))
-            C->LineTo(x, Zeile20(p[std::size_t(j)]));
-        else
-            C->MoveTo(x, Zeile20(p[std::size_t(j)]));
+    {
+        TLinienZug zug(C);
+        // Sample j = q·k + r lies at column q, or q + 1 past the middle (halves to the even
+        // column), as Spalte20 has it.
+        int q = 0, r = 0;
+        char vorher = p[0].Lage;
+        for (std::size_t j = 1; j < n; ++j) {
+            if (++r == k) {
+                r = 0;
+                ++q;
+            }
+            const int x = (2 * r < k ? q : 2 * r > k ? q + 1 : q + (q & 1)) + 20;
+            const char lage = p[j].Lage;
+            if (Verbunden(vorher, lage))
+                zug.LineTo(x, Zeile20(p[j]));
+            else
+                zug.MoveTo(x, Zeile20(p[j]));
+            vorher = lage;
+        }
     }
     C->EndRun();
 }

@@ -7,6 +7,7 @@
 //
 // Samples are recomputed only when a function's term or density or the coordinate system
 // changed, so a mouse move or a cursor step costs a repaint and no new sampling.
+#include "OEingabeU.h"
 #include "UebungU.h"
 
 #include <QImage>
@@ -38,6 +39,10 @@ public:
     // Number text of the value read-out: 7 significant digits, 3 decimals, the exponent
     // form of large values with "·10^", en dash for minus.
     static QString Wertanzeige(long double Wert);
+    // The graph of the samples P at density Dichte with the canvas's pen: a line from each
+    // sample to the next where they are Verbindbar; sample j at box column j/Dichte + 20
+    // (halves to the even column), row PixelY + 20 ('O' the top edge 20, 'U' the bottom 620).
+    static void Streckenzug(Canvas* C, const TPunkte& P, int Dichte);
 
     // Samples function Nr anew (nothing for an inactive one).
     void FktWerteBerechnen(std::uint8_t Nr) override;

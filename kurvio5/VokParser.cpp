@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -221,6 +222,7 @@ TFunktion::TFunktion(std::string_view Term)
                 --Hoehe;
         }
         FStapel.resize(MaxHoehe);
+        FSpalten.resize((MaxHoehe + 1) * Block);
     } catch (const std::bad_alloc&) {
         FFehler = KeinSpeicher;
         FProgramm.clear();
@@ -581,5 +583,279 @@ double TFunktion::Wert(double X)
         // The steps that break here fault only by leaving the double range.
         if (!Endlich(T))
             return Fehlschlag(TRechenfehler::Ueberlauf);
+    }
+}
+
+
+// ---------------------------------------------------------------------------------------
+// Werte: the same steps as Wert, each over a whole block of arguments. Every sample keeps
+// its own fault, the first one in program order; a sample that faulted is computed on
+// with whatever values it has, and its result is NaN at the end. A sample without a fault
+// has a finite value after every step, just as in Wert.
+
+namespace {
+
+// The first fault of a sample counts.
+inline void Melden(TRechenfehler& Fehler, TRechenfehler Neu)
+{
+    if (Fehler == TRechenfehler::Keiner)
+        Fehler = Neu;
+}
+
+// Bit 63 of the result is set when V is no finite number (all exponent bits set): an
+// integer test, so that a loop over a column can run on vector registers.
+inline std::uint64_t NichtEndlich(double V)
+{
+    std::uint64_t Bits;
+    std::memcpy(&Bits, &V, sizeof Bits);
+    return (Bits & 0x7FF0000000000000u) + 0x0010000000000000u;
+}
+
+// Ziel[j] := Schritt(j) for a step that faults only with a result that is no finite
+// number; Art(j) names the fault of such a result. The results are checked one by one only
+// when the block holds one.
+template <class TSchritt, class TArt>
+inline void Rechnen(double* Ziel, std::size_t n, TRechenfehler* Fehler, TSchritt Schritt, TArt Art)
+{
+    std::uint64_t Ausserhalb = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+        const double r = Schritt(j);
+        Ziel[j] = r;
+        Ausserhalb |= NichtEndlich(r);
+    }
+    if (Ausserhalb >> 63)
+        for (std::size_t j = 0; j < n; ++j)
+            if (!Endlich(Ziel[j]))
+                Melden(Fehler[j], Art(j));
+}
+
+// A step that faults only by leaving the double range.
+template <class TSchritt>
+inline void Bereich(double* Ziel, std::size_t n, TRechenfehler* Fehler, TSchritt Schritt)
+{
+    Rechnen(Ziel, n, Fehler, Schritt, [](std::size_t) { return TRechenfehler::Ueberlauf; });
+}
+
+// A quotient with the divisor Divisor(j), with the faults of Teilen: a finite dividend
+// gives infinity when divided by 0, and NaN only when it is 0 itself.
+template <class TSchritt, class TDivisor>
+inline void Teilung(double* Ziel, std::size_t n, TRechenfehler* Fehler, TSchritt Schritt, TDivisor Divisor)
+{
+    Rechnen(Ziel, n, Fehler, Schritt, [&](std::size_t j) {
+        return Divisor(j) != 0       ? TRechenfehler::Ueberlauf
+             : std::isnan(Ziel[j]) ? TRechenfehler::Ungueltig
+                                   : TRechenfehler::DivisionDurchNull;
+    });
+}
+
+// Ziel[j] := Schritt(j, Ergebnis) for a step that reports its own fault.
+template <class TSchritt>
+inline void MitFehler(double* Ziel, std::size_t n, TRechenfehler* Fehler, TSchritt Schritt)
+{
+    for (std::size_t j = 0; j < n; ++j) {
+        double r = 0;
+        const TRechenfehler F = Schritt(j, r);
+        Ziel[j] = r;
+        if (F != TRechenfehler::Keiner)
+            Melden(Fehler[j], F);
+    }
+}
+
+}  // namespace
+
+void TFunktion::Werte(const double* X, std::size_t Anzahl, double* Y, TRechenfehler* Fehler)
+{
+    BlockweiseRechnen(X, Anzahl, Y, Fehler);
+}
+
+void TFunktion::Werte(const float* X, std::size_t Anzahl, double* Y, TRechenfehler* Fehler)
+{
+    BlockweiseRechnen(X, Anzahl, Y, Fehler);
+}
+
+template <class TArgument>
+void TFunktion::BlockweiseRechnen(const TArgument* X, std::size_t Anzahl, double* Y, TRechenfehler* Fehler)
+{
+    if (FProgramm.empty()) {
+        std::fill_n(Y, Anzahl, 0.0);
+        std::fill_n(Fehler, Anzahl, TRechenfehler::KeinTerm);
+        return;
+    }
+    for (std::size_t Anfang = 0; Anfang < Anzahl; Anfang += Block) {
+        const std::size_t n = std::min(Block, Anzahl - Anfang);
+        double* const Xs = FSpalten.data();
+        for (std::size_t j = 0; j < n; ++j) {
+            Xs[j] = static_cast<double>(X[Anfang + j]);
+            Fehler[Anfang + j] = Endlich(Xs[j]) ? TRechenfehler::Keiner : TRechenfehler::Ungueltig;
+        }
+        BlockRechnen(n, Y + Anfang, Fehler + Anfang);
+    }
+}
+
+// One block of n arguments, which are in the first column.
+void TFunktion::BlockRechnen(std::size_t n, double* Y, TRechenfehler* F)
+{
+    using R = TRechenfehler;
+    const double* const X = FSpalten.data();
+    // T is the column of the top of the stack, U the one below it; a binary step leaves
+    // its result in U.
+    double* T = FSpalten.data();
+    double* U = nullptr;
+    const auto Hoch = [&] { T += Block; };
+    const auto Binaer = [&] { U = T - Block; };
+    const auto Runter = [&] { T = U; };
+    for (const TBefehl* B = FProgramm.data();; ++B) {
+        const double k = B->Zahl;
+        switch (B->Op) {
+        case TOp::Ende:
+            for (std::size_t j = 0; j < n; ++j)
+                Y[j] = F[j] == R::Keiner ? T[j] : NaN;
+            return;
+        case TOp::Zahl:
+            Hoch();
+            std::fill_n(T, n, k);
+            break;
+        case TOp::X:
+            Hoch();
+            std::copy_n(X, n, T);
+            break;
+        case TOp::Neg:
+            for (std::size_t j = 0; j < n; ++j)
+                T[j] = -T[j];
+            break;
+        case TOp::Plus:
+            Binaer();
+            Bereich(U, n, F, [&](std::size_t j) { return U[j] + T[j]; });
+            Runter();
+            break;
+        case TOp::PlusK:
+            Bereich(T, n, F, [&](std::size_t j) { return T[j] + k; });
+            break;
+        case TOp::PlusX:
+            Bereich(T, n, F, [&](std::size_t j) { return T[j] + X[j]; });
+            break;
+        case TOp::Minus:
+            Binaer();
+            Bereich(U, n, F, [&](std::size_t j) { return U[j] - T[j]; });
+            Runter();
+            break;
+        case TOp::MinusK:
+            Bereich(T, n, F, [&](std::size_t j) { return T[j] - k; });
+            break;
+        case TOp::MinusX:
+            Bereich(T, n, F, [&](std::size_t j) { return T[j] - X[j]; });
+            break;
+        case TOp::Mal:
+            Binaer();
+            Bereich(U, n, F, [&](std::size_t j) { return U[j] * T[j]; });
+            Runter();
+            break;
+        case TOp::MalK:
+            Bereich(T, n, F, [&](std::size_t j) { return T[j] * k; });
+            break;
+        case TOp::MalX:
+            Bereich(T, n, F, [&](std::size_t j) { return T[j] * X[j]; });
+            break;
+        case TOp::HochQuadrat:
+            Bereich(T, n, F, [&](std::size_t j) { return T[j] * T[j]; });
+            break;
+        case TOp::Durch:
+            Binaer();
+            Teilung(U, n, F, [&](std::size_t j) { return U[j] / T[j]; }, [&](std::size_t j) { return T[j]; });
+            Runter();
+            break;
+        case TOp::DurchK:
+            Teilung(T, n, F, [&](std::size_t j) { return T[j] / k; }, [&](std::size_t) { return k; });
+            break;
+        case TOp::DurchX:
+            Teilung(T, n, F, [&](std::size_t j) { return T[j] / X[j]; }, [&](std::size_t j) { return X[j]; });
+            break;
+        case TOp::Hoch:
+            Binaer();
+            MitFehler(U, n, F, [&](std::size_t j, double& r) { return Potenz(U[j], T[j], r); });
+            Runter();
+            break;
+        case TOp::XPlusK:
+            Hoch();
+            Bereich(T, n, F, [&](std::size_t j) { return X[j] + k; });
+            break;
+        case TOp::XMinusK:
+            Hoch();
+            Bereich(T, n, F, [&](std::size_t j) { return X[j] - k; });
+            break;
+        case TOp::KMinusX:
+            Hoch();
+            Bereich(T, n, F, [&](std::size_t j) { return k - X[j]; });
+            break;
+        case TOp::XMalK:
+            Hoch();
+            Bereich(T, n, F, [&](std::size_t j) { return X[j] * k; });
+            break;
+        case TOp::XDurchK:
+            Hoch();
+            Teilung(T, n, F, [&](std::size_t j) { return X[j] / k; }, [&](std::size_t) { return k; });
+            break;
+        case TOp::KDurchX:
+            Hoch();
+            Teilung(T, n, F, [&](std::size_t j) { return k / X[j]; }, [&](std::size_t j) { return X[j]; });
+            break;
+        case TOp::XQuadrat:
+            Hoch();
+            Bereich(T, n, F, [&](std::size_t j) { return X[j] * X[j]; });
+            break;
+        case TOp::XGanz:
+            Hoch();
+            MitFehler(T, n, F, [&](std::size_t j, double& r) { return GanzePotenz(X[j], B->Ganz, r); });
+            break;
+        case TOp::HochEins:
+            std::fill_n(T, n, 1.0);
+            break;
+        case TOp::HochGanz:
+            MitFehler(T, n, F, [&](std::size_t j, double& r) { return GanzePotenz(T[j], B->Ganz, r); });
+            break;
+        case TOp::HochReell:
+            MitFehler(T, n, F, [&](std::size_t j, double& r) { return ReellePotenz(T[j], k, r); });
+            break;
+        case TOp::Abs:
+            for (std::size_t j = 0; j < n; ++j)
+                T[j] = std::fabs(T[j]);
+            break;
+        case TOp::Cos:
+            for (std::size_t j = 0; j < n; ++j)
+                T[j] = std::fabs(T[j]) < Reduzierbar ? std::cos(T[j]) : 0;
+            break;
+        case TOp::Sin:
+            for (std::size_t j = 0; j < n; ++j)
+                T[j] = std::fabs(T[j]) < Reduzierbar ? std::sin(T[j]) : 0;
+            break;
+        case TOp::Tan:
+            for (std::size_t j = 0; j < n; ++j) {
+                if (std::fabs(T[j]) < Reduzierbar)
+                    T[j] = std::tan(T[j]);
+                else
+                    Melden(F[j], R::Ungueltig);
+            }
+            break;
+        case TOp::Exp:
+            Bereich(T, n, F, [&](std::size_t j) { return std::exp(T[j]); });
+            break;
+        case TOp::Ln:
+        case TOp::Lg:
+            for (std::size_t j = 0; j < n; ++j) {
+                if (T[j] > 0)
+                    T[j] = B->Op == TOp::Ln ? std::log(T[j]) : std::log10(T[j]);
+                else
+                    Melden(F[j], T[j] == 0 ? R::DivisionDurchNull : R::Ungueltig);
+            }
+            break;
+        case TOp::Sqrt:
+            for (std::size_t j = 0; j < n; ++j) {
+                if (T[j] < 0)
+                    Melden(F[j], R::Ungueltig);
+                else
+                    T[j] = std::sqrt(T[j]);
+            }
+            break;
+        }
     }
 }

@@ -71,6 +71,14 @@ public:
     // Fault of the last Wert.
     TRechenfehler Rechenfehler() const { return FRechenfehler; }
 
+    // Wert at Anzahl arguments in one call: Y[j] and Fehler[j] are bit for bit what Wert(X[j])
+    // and Rechenfehler() give, at a fraction of the cost per argument. The program runs one
+    // step at a time over a block of arguments. Rechenfehler() keeps its value. Allocates
+    // nothing and throws nothing.
+    void Werte(const double* X, std::size_t Anzahl, double* Y, TRechenfehler* Fehler);
+    // The same for single-precision arguments, each widened to double.
+    void Werte(const float* X, std::size_t Anzahl, double* Y, TRechenfehler* Fehler);
+
 private:
     enum class TOp : std::uint8_t;
     struct TBefehl {
@@ -87,6 +95,12 @@ private:
     void Uebersetzen(THandle Handle);
     void Ausgeben(TOp Op, double Zahl = 0, std::int32_t Ganz = 0);
     double Fehlschlag(TRechenfehler Fehler);
+    template <class TArgument>
+    void BlockweiseRechnen(const TArgument* X, std::size_t Anzahl, double* Y, TRechenfehler* Fehler);
+    void BlockRechnen(std::size_t Anzahl, double* Y, TRechenfehler* Fehler);
+
+    // Arguments per block of Werte.
+    static constexpr std::size_t Block = 128;
 
     std::string FTerm;
     std::uint8_t FFehler = TermOk;
@@ -95,5 +109,7 @@ private:
     // The tree as a postfix program and the value stack it needs; empty unless the term parsed.
     std::vector<TBefehl> FProgramm;
     std::vector<double> FStapel;
+    // Werte's columns of Block values: the arguments, then one per level of the stack.
+    std::vector<double> FSpalten;
     TRechenfehler FRechenfehler = TRechenfehler::Keiner;
 };

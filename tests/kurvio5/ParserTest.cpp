@@ -5,7 +5,10 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -288,6 +291,118 @@ TEST(VokParser, LimitsLengthAndNesting)
     EXPECT_EQ(ZuTief.Wert(1), 0);
     EXPECT_EQ(ZuTief.Rechenfehler(), F::KeinTerm);
     EXPECT_EQ(TFunktion(std::string(400, '-') + "X").Fehler(), TFunktion::Syntaxfehler);
+}
+
+// Werte against Wert, argument by argument: the same fault, and without a fault the same
+// bits.
+void WieEinzeln(const std::string& Term, const std::vector<double>& X)
+{
+    TFunktion T(Term);
+    std::vector<double> Y(X.size(), 42);
+    std::vector<F> Fehler(X.size(), F::Keiner);
+    T.Werte(X.data(), X.size(), Y.data(), Fehler.data());
+    TFunktion Einzeln(Term);
+    for (std::size_t j = 0; j < X.size(); ++j) {
+        const double Erwartet = Einzeln.Wert(X[j]);
+        ASSERT_EQ(Fehler[j], Einzeln.Rechenfehler()) << Term << " at " << X[j] << " (argument " << j << ")";
+        if (Fehler[j] == F::Keiner || Fehler[j] == F::KeinTerm)
+            ASSERT_EQ(std::memcmp(&Y[j], &Erwartet, sizeof Erwartet), 0)
+                << Term << " at " << X[j] << ": " << Y[j] << " instead of " << Erwartet;
+        else
+            ASSERT_TRUE(std::isnan(Y[j])) << Term << " at " << X[j];
+    }
+}
+
+// More than two blocks of arguments: the school range at density 20 with the poles and
+// edges exactly on arguments, then arguments that fault on their own or push a step out
+// of range, in the middle of a block.
+std::vector<double> Argumente()
+{
+    std::vector<double> X;
+    for (int j = -150; j <= 150; ++j)
+        X.push_back(j / 20.0);
+    const double Besondere[] = {-0.0, 1e-300, -1e-300, 4.9e-324, 1e300, -1e300, 1e19, -1e19, 9.3e18,
+                                DBL_MAX, -DBL_MAX, 1e154, 710, -745, 2147483647.5, NAN, INFINITY, -INFINITY};
+    X.insert(X.begin() + 60, std::begin(Besondere), std::end(Besondere));
+    return X;
+}
+
+TEST(VokParser, WerteGivesWhatWertGivesArgumentByArgument)
+{
+    // Every kind of step, the faults of each, and the first fault in program order.
+    const char* Terme[] = {
+        "X", "7", "-PI", "-X", "X+1", "X-1", "1-X", "2*X", "X/2", "X/0", "2/X", "0/X", "X^2", "X^3",
+        "X^7", "X^-2", "X^0", "X^0.5", "X^X", "2^X", "(X+1)^(X-1)", "0^X", "X^-1", "(X-1)^(1/3)",
+        "(X+1)*(X-1)", "(X+1)/(X-1)", "(X+1)-(X-1)", "(X+1)+X*2", "(X+1)/X", "X*(X+1)", "(X+1)-X",
+        "(X+1)+X", "(X+1)*2", "(X+1)/0", "(X-X)/0", "(X-X)/(X-X)", "1/(1/X)", "ABS(X)", "COS(X)",
+        "SIN(X)", "TAN(X)", "EXP(X)", "LN(X)", "LG(X)", "SQRT(X)", "EXP(X*1000)", "0*EXP(X*1000)",
+        "1E300*X*X", "X*X*X*X*1E300", "-1E308-X*1E308", "TAN(X*1E19)", "COS(X*1E19)", "SIN(X*1E18)",
+        "LN(X)+1/X", "1/X+LN(X)", "SQRT(X)*LN(X)", "(1E-200*X)^-2", "0.5^(X*300)", "EXP(-EXP(X*1000))",
+        "LN(EXP(X))", "SQRT(ABS(X))+LN(X^2+1)", "(X^3-4*X)/(X^2-1)", "LG(X^2+1)*COS(PI*X)",
+        "SIN(X)*EXP(-X/4)", "3*X^2-2*X+1", "X-2*X", "X+X*X", "2^-X^2", "1/(X-0.0625)",
+        "(((X+1)*(X+2))*((X+3)*(X+4)))/((X-1)*(X-2))", "X*", "Y",
+    };
+    const std::vector<double> X = Argumente();
+    for (const char* Term : Terme)
+        WieEinzeln(Term, X);
+}
+
+// Random terms of the whole language with random numbers, signs and brackets.
+class Termzufall {
+public:
+    explicit Termzufall(unsigned Saat) : Zufall(Saat) {}
+
+    std::string Term(int Tiefe)
+    {
+        if (Tiefe == 0 || Wahl(4) == 0)
+            return Blatt();
+        switch (Wahl(6)) {
+        case 0: return "-" + Faktor(Tiefe - 1);
+        case 1: return Term(Tiefe - 1) + "+-*/^"[Wahl(5)] + Faktor(Tiefe - 1);
+        case 2: return Term(Tiefe - 1) + "+-*/"[Wahl(4)] + Term(Tiefe - 1);
+        case 3: {
+            static const char* Namen[] = {"ABS", "COS", "EXP", "LN", "LG", "SIN", "SQRT", "TAN", ""};
+            return std::string(Namen[Wahl(9)]) + "(" + Term(Tiefe - 1) + ")";
+        }
+        default: return Faktor(Tiefe - 1) + "^" + Faktor(Tiefe - 1);
+        }
+    }
+
+private:
+    unsigned Wahl(unsigned n) { return std::uniform_int_distribution<unsigned>(0, n - 1)(Zufall); }
+    std::string Faktor(int Tiefe) { return "(" + Term(Tiefe) + ")"; }
+    std::string Blatt()
+    {
+        static const char* Zahlen[] = {"0", "1", "2", "3", "0.5", "10", "1E300", "1E-300", "1000", "-2", "PI"};
+        return Wahl(2) ? "X" : Zahlen[Wahl(11)];
+    }
+
+    std::mt19937 Zufall;
+};
+
+TEST(VokParser, WerteGivesWhatWertGivesForRandomTerms)
+{
+    Termzufall Z(2026);
+    const std::vector<double> X = Argumente();
+    for (int i = 0; i < 400; ++i)
+        WieEinzeln(Z.Term(4), X);
+}
+
+TEST(VokParser, WerteTakesSinglesAndLeavesRechenfehler)
+{
+    TFunktion T("1/X");
+    T.Wert(0);
+    const float X[] = {0.1f, 0.0f, -4.0f};
+    double Y[3];
+    F Fehler[3];
+    T.Werte(X, 3, Y, Fehler);
+    EXPECT_EQ(Y[0], 1 / double(0.1f));
+    EXPECT_EQ(Fehler[0], F::Keiner);
+    EXPECT_TRUE(std::isnan(Y[1]));
+    EXPECT_EQ(Fehler[1], F::DivisionDurchNull);
+    EXPECT_EQ(Y[2], -0.25);
+    EXPECT_EQ(T.Rechenfehler(), F::DivisionDurchNull);
+    T.Werte(X, 0, Y, Fehler);  // nothing to do
 }
 
 }  // namespace

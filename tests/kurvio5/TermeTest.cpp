@@ -12,6 +12,7 @@
 #include "OEingabeU.h"
 #include "OKoordinatenU.h"
 #include "OTabelleU.h"
+#include "Canvas.h"
 #include "PaintBox.h"
 #include "Pause.h"
 #include "Recorders.h"
@@ -27,6 +28,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -297,6 +299,51 @@ TEST_F(Terme, TheGraphAtDensity2ReachesEveryColumnAndSqrtStartsAtTheOrigin)
     EXPECT_GT(Anzahl(farbe, 320, 321, 300, 325), 0);
     for (int x = 330; x <= 620; x += 29)
         EXPECT_GT(Anzahl(farbe, x, x, 20, 620), 0) << x;
+}
+
+// A graph drawn the plain way, one call per sample: a line to each sample that is
+// Verbindbar with the one before, a move to any other.
+void GraphProbeFuerProbe(Canvas* C, const TPunkte& P, int Dichte)
+{
+    const auto zeile = [](const TFktPunkt& p) { return p.Lage == 'O' ? 20 : p.Lage == 'U' ? 620 : p.PixelY + 20; };
+    C->MoveTo(20, zeile(P[0]));
+    C->BeginRun();
+    for (std::size_t j = 1; j < P.size(); ++j) {
+        const int x = int(std::nearbyint(double(j) / Dichte)) + 20;  // halves to even
+        if (TfrmTerme::Verbindbar(P[j - 1].Lage, P[j].Lage))
+            C->LineTo(x, zeile(P[j]));
+        else
+            C->MoveTo(x, zeile(P[j]));
+    }
+    C->EndRun();
+}
+
+TEST_F(Terme, GraphsHaveThePixelsOfOneLinePerSample)
+{
+    // Poles, steep stretches, many turns within a column, an undefined stretch, the top edge.
+    Eingeben({{1, "1/x", 50}, {2, "tan(x)", 50}, {3, "sin(20*x)", 50}, {4, "ln(x)", 10}, {5, "exp(x)-7", 2}});
+    const QSize groesse = frm->pntFkt->Surface().size();
+    for (int breite = 1; breite <= 3; ++breite) {
+        SCOPED_TRACE(breite);
+        QImage neu(groesse, QImage::Format_RGB32), alt(groesse, QImage::Format_RGB32);
+        neu.fill(Qt::white);
+        alt.fill(Qt::white);
+        Canvas cn(&neu), ca(&alt);
+        for (int i = 1; i <= MaxFkt; ++i) {
+            for (Canvas* c : {&cn, &ca}) {
+                c->Pen.Color = Fkt[i]->Farbe;
+                c->Pen.Width = breite;
+            }
+            TfrmTerme::Streckenzug(&cn, Fkt[i]->Punkte, Fkt[i]->Dichte);
+            GraphProbeFuerProbe(&ca, Fkt[i]->Punkte, Fkt[i]->Dichte);
+            EXPECT_EQ(cn.PenPos(), ca.PenPos()) << i;
+        }
+        int anders = 0;
+        for (int y = 0; y < groesse.height(); ++y)
+            for (int x = 0; x < groesse.width(); ++x)
+                anders += neu.pixel(x, y) != alt.pixel(x, y);
+        EXPECT_EQ(anders, 0);
+    }
 }
 
 TEST_F(Terme, OverflowSwitchesTheFunctionOffAfterPainting)
