@@ -1,7 +1,6 @@
 #include "Einstieg1U.h"
 
 #include "../kurvio3/ErgaenzungU.h"
-#include "FktEinstellungenU.h"
 #include "GlobalU.h"
 #include "KoordinatenU.h"
 #include "OCursorU.h"
@@ -9,7 +8,6 @@
 #include "OKoordinatenU.h"
 #include "OTabelleU.h"
 #include "SzenarienU.h"
-#include "TextU.h"
 
 #include "Help.h"
 #include "Messages.h"
@@ -51,7 +49,7 @@ TStatusKarte Karte()
 }  // namespace
 
 TfrmEinstieg1::TfrmEinstieg1(QWidget* parent)
-    : TfrmUebung(Karte(), parent), unsichtbar_(640, 640, QImage::Format_RGB32), unsichtbarCanvas_(&unsichtbar_)
+    : TfrmEinstieg(Karte(), parent), unsichtbar_(640, 640, QImage::Format_RGB32), unsichtbarCanvas_(&unsichtbar_)
 {
     setObjectName(QStringLiteral("frmEinstieg1"));
     einrichten();
@@ -59,33 +57,18 @@ TfrmEinstieg1::TfrmEinstieg1(QWidget* parent)
 
 void TfrmEinstieg1::einrichten()
 {
-    // The window's font is the dialog font; the read-outs, table and status bar keep the
-    // layout's fonts, and the plot box letters its axes in the window's font.
-    Client->setFont(font());
-    TFont dialog;
-    dialog.Name = QStringLiteral("MS Sans Serif");
-    dialog.SetSize(8);
-    setFont(ToQFont(dialog));
-    pntFkt->Font = dialog;
-
     pnlArg->resize(170, 60);
     pnlFkt->resize(170, 60);
     lblArgTxt->move(2, 8);
     lblFkt->move(2, 34);
     lblArg->move(2, 34);
     lblFktTxt->move(2, 8);
-    bevFktBezeichnungen->hide();
-    pntBez->hide();
     pntTab->setGeometry(662, 312, 346, 336);
     SBar->setFixedHeight(26);
     MausLoeschtMarken = false;
 
     // Kurvio1's menu: the scenario text before the scale, the settings dialog under
     // "&Funktionen", no function switch and no equations box.
-    Text = new QAction(QStringLiteral("&Beispielbeschreibung"), this);
-    Text->setObjectName(QStringLiteral("Text"));
-    MainMenu->insertAction(Koordinatensystem, Text);
-    connect(Text, &QAction::triggered, this, [this] { TextClick(); });
     Eingabe->setObjectName(QStringLiteral("Funktionen"));
     Funktionen->setObjectName(QStringLiteral("Anzeige"));
     for (QAction* a : {FktWechsel, Funktionen->menuAction(), Funktionen1, Funktionen2}) {
@@ -109,14 +92,12 @@ void TfrmEinstieg1::FormActivate()
 {
     StartMin = 0;
     MinutenWahl = Teil == 4;
-    TfrmUebung::FormActivate();
+    TfrmEinstieg::FormActivate();
 
     const QRect r = frameGeometry();
     FormLinks = r.left();
     FormOben = r.top();
     FormBreite = r.width();
-    SetLabelFarbe(lblArg, Fkt->Farbe);
-    SetLabelFarbe(lblFkt, Fkt->Farbe);
 
     if (Teil == 2 || Teil == 4) {
         // The learner reads the scenario first, then chooses the scale.
@@ -220,12 +201,6 @@ void TfrmEinstieg1::pntTabPaint()
 // ---------------------------------------------------------------------------------------
 // Commands
 
-void TfrmEinstieg1::TextClick()
-{
-    if (frmStarttext)
-        frmStarttext->exec();
-}
-
 bool TfrmEinstieg1::KoordinatenDialogZeigen()
 {
     if (!TfrmUebung::KoordinatenDialogZeigen())
@@ -233,23 +208,6 @@ bool TfrmEinstieg1::KoordinatenDialogZeigen()
     KoordGezeigt = true;
     ZeichenflaecheWaehlen();
     return true;
-}
-
-void TfrmEinstieg1::EingabeDialogZeigen()
-{
-    if (frmEinstellungen)
-        frmEinstellungen->exec();
-}
-
-void TfrmEinstieg1::FunktionenClick()
-{
-    EingabeDialogZeigen();
-    if (!Fkt)
-        return;
-    FarbenUebernehmen();
-    SBar->Repaint();
-    pntFkt->Repaint();
-    pntTab->Repaint();
 }
 
 void TfrmEinstieg1::Ordner1Click()

@@ -4,12 +4,12 @@
 // the model's graph, the cursor, fixed points, guide lines, the value table, "Ergänzen",
 // the scenario text and the choice of the scale. The graph is drawn only between two
 // samples inside the visible range; in scenario 4 the arguments start at StartMin.
-#include "UebungU.h"
+#include "EinstiegU.h"
 
 #include <QImage>
 #include <cstdint>
 
-class TfrmEinstieg1 : public TfrmUebung {
+class TfrmEinstieg1 : public TfrmEinstieg {
     Q_OBJECT
 public:
     explicit TfrmEinstieg1(QWidget* parent = nullptr);
@@ -26,14 +26,6 @@ public:
         AnzPanels = 9,
     };
 
-    QAction* Text = nullptr;  // "&Beispielbeschreibung"
-
-    // A scale has been confirmed: only then the plot box shows axes, graph and marks.
-    bool KoordGezeigt = false;
-
-    void TextClick();
-    void FunktionenClick();
-    void EingabeClick() override { FunktionenClick(); }
     // Before a scale is confirmed the guide lines switch without being drawn.
     void Ordner1Click() override;
     void Ordner3Click() override;
@@ -49,9 +41,7 @@ protected:
     bool Abtasten(std::uint8_t Nr, int Spalte, float& Y) const override;
     void PaarZeichnen(Canvas* C, const TFkt& F, int J) override;
     void FunktionenAnlegen() override;
-    void EingabeDialogZeigen() override;
     bool KoordinatenDialogZeigen() override;
-    void GleichungZeichnen(Canvas*, int, TColor, const QString&) override {}
     void SkalaHolen() override;
 
 private:

@@ -1,6 +1,5 @@
 #include "Einstieg2U.h"
 
-#include "FktEinstellungenU.h"
 #include "GlobalU.h"
 #include "KoordinatenU.h"
 #include "OCursorU.h"
@@ -8,7 +7,6 @@
 #include "OKoordinatenU.h"
 #include "OTabelleU.h"
 #include "SzenarienU.h"
-#include "TextU.h"
 #include <StartU.h>
 
 #include "Messages.h"
@@ -66,13 +64,10 @@ TStatusKarte Karte()
 
 }  // namespace
 
-TfrmEinstieg2::TfrmEinstieg2(QWidget* parent) : TfrmUebung(Karte(), parent)
+TfrmEinstieg2::TfrmEinstieg2(QWidget* parent) : TfrmEinstieg(Karte(), parent)
 {
     setObjectName(QStringLiteral("frmEinstieg2"));
     createMenu();
-    // There is no equations box.
-    bevFktBezeichnungen->hide();
-    pntBez->hide();
     // A press, move or release on the window's background acts on the plot box.
     Client->setMouseTracking(true);
     Client->installEventFilter(this);
@@ -82,10 +77,6 @@ void TfrmEinstieg2::createMenu()
 {
     Zwischenablage->setTitle(QStringLiteral("&Zwischenabage"));
 
-    Text = new QAction(QStringLiteral("&Beispielbeschreibung"), this);
-    Text->setObjectName(QStringLiteral("Text"));
-    MainMenu->insertAction(Koordinatensystem, Text);
-    connect(Text, &QAction::triggered, this, [this] { TextClick(); });
 
     // No function switch and no equations box.
     for (QAction* a : {FktWechsel, Funktionen1, Funktionen2, Punkt})
@@ -155,9 +146,7 @@ void TfrmEinstieg2::FunktionenAnlegen()
 
 void TfrmEinstieg2::FormActivate()
 {
-    TfrmUebung::FormActivate();
-    SetLabelFarbe(lblArg, Fkt->Farbe);
-    SetLabelFarbe(lblFkt, Fkt->Farbe);
+    TfrmEinstieg::FormActivate();
     Cursor->SetPos(X0, Y0);
     Cursor->GetPos(CursorX, CursorY);
     SBar->SetPanelText(PPruefen, QStringLiteral("Prüfen"));
@@ -509,24 +498,6 @@ void TfrmEinstieg2::Ordner3Click()
         pntFkt->Repaint();
     }
     SBar->Repaint();
-}
-
-void TfrmEinstieg2::TextClick()
-{
-    if (frmStarttext)
-        frmStarttext->exec();
-}
-
-void TfrmEinstieg2::EingabeClick()
-{
-    if (!Fkt)
-        return;
-    if (frmEinstellungen)
-        frmEinstellungen->exec();
-    FarbenUebernehmen();
-    SBar->Repaint();
-    pntFkt->Repaint();
-    pntTab->Repaint();
 }
 
 void TfrmEinstieg2::SBarMouseDown(Qt::MouseButton Button, int X, int Y)

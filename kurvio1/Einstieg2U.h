@@ -4,24 +4,20 @@
 // in all), may join them in column order, and has them checked against the reference
 // points of the scenario. Cursor mark and movable guide lines are drawn in not-xor, so
 // drawing them twice at one place removes them.
-#include <UebungU.h>
+#include "EinstiegU.h"
 
 class QMenu;
 
-class TfrmEinstieg2 : public TfrmUebung {
+class TfrmEinstieg2 : public TfrmEinstieg {
     Q_OBJECT
 public:
     explicit TfrmEinstieg2(QWidget* parent = nullptr);
 
-    QAction* Text = nullptr;  // "&Beispielbeschreibung"
     QMenu* Punkte = nullptr;  // "&Punkte"
     QAction* Punkt1 = nullptr;
     QAction* Punkt2 = nullptr;
     QAction* Punkt3 = nullptr;
 
-    // A scale has been confirmed: only then the plot box shows anything and the cursor,
-    // fixing and the movable guide lines work.
-    bool KoordGezeigt = false;
     bool Verbinden = false;  // the fixed points are joined
     bool Beweglich = false;  // movable guide lines follow the cursor
 
@@ -36,8 +32,6 @@ public:
     void Punkt3Click();  // check
     void PunktClick() override { Punkt1Click(); }
     void Ordner3Click() override;  // movable guide lines on/off
-    void TextClick();
-    void EingabeClick() override;  // the graph settings dialog
     void KoordinatensystemClick() override;
 
     void pntFktPaint() override;
@@ -51,8 +45,6 @@ protected:
     void ModusEinrichten() override;
     bool Abtasten(std::uint8_t, int, float&) const override { return false; }
     void FunktionenAnlegen() override;
-    void EingabeDialogZeigen() override {}
-    void GleichungZeichnen(Canvas*, int, TColor, const QString&) override {}
     void SkalaHolen() override;
     void FixpunkteZeichnen(Canvas* C) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
