@@ -201,6 +201,9 @@ void TfrmAuswertungBasis::Animieren()
     if (laeuft_ || !isVisible())
         return;
     laeuft_ = true;
+    // On the screen with its texts before the first step, however long the window system
+    // takes to show it.
+    WarteBisSichtbar(this);
     repaint();
     for (int i = 0; i <= ziel_; ++i) {
         gauRichtig->SetProgress(i);

@@ -116,7 +116,7 @@ void TZuordnenBasis::mousePressEvent(QMouseEvent* event)
 QPixmap TZuordnenBasis::MarkenBild(bool Haken)
 {
     QPixmap p(30, 30);
-    p.fill(Qt::white);
+    p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(QPen(Haken ? QColor(0, 153, 0) : QColor(204, 0, 0), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

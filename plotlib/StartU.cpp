@@ -2,6 +2,7 @@
 
 #include "Form.h"
 #include "Jpeg.h"
+#include "Pause.h"
 #include <KoordU.h>
 #include <SchriftU.h>
 
@@ -9,15 +10,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
-#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -156,16 +153,8 @@ QAction* TfrmStart::MenuePunkt(const QString& Name, const QString& Caption, std:
 void TfrmStart::ZuerstZeigen()
 {
     show();
-    // Only the window system's own events run here: mouse and keys wait for the program's
-    // event loop, so no menu item runs before the other windows exist.
-    const auto flags = QEventLoop::ExcludeUserInputEvents;
-    QElapsedTimer uhr;
-    uhr.start();
-    QTimer wecker;
-    wecker.start(20);
-    while (windowHandle() && !windowHandle()->isExposed() && uhr.elapsed() < 2000)
-        QCoreApplication::processEvents(flags | QEventLoop::WaitForMoreEvents);
-    QCoreApplication::processEvents(flags);
+    // No menu item runs before the other windows exist: mouse and keys wait meanwhile.
+    WarteBisSichtbar(this);
 }
 
 void TfrmStart::Oeffnen(QDialog* Fenster)

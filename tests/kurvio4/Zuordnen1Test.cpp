@@ -3,10 +3,12 @@
 #include "Zuordnen1U.h"
 
 #include "Auswertung1U.h"
+#include "Bildschirm.h"
 #include "Ergebnis1U.h"
 #include "Flaeche.h"
 #include "Global1U.h"
 #include "Help.h"
+#include "NachDenBalken.h"
 #include "OEingabe1U.h"
 #include "PaintBox.h"
 #include "Pause.h"
@@ -30,6 +32,7 @@
 #include "Pictures.h"
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 using OEingabe1U::Fkt;
@@ -465,8 +468,8 @@ TEST_F(Zuordnen1, SatzMitTastenSpielen)
     QString auswertung;
     ResetPauseStats();
     ImDialog([&auswertung](QWidget* d) {
-        // The bars run once the dialog is shown; read them after that.
-        QTimer::singleShot(0, [&auswertung, a = static_cast<TfrmAuswertung1*>(d)] {
+        auto* a = static_cast<TfrmAuswertung1*>(d);
+        NachDenBalken(a, [&auswertung, a] {
             auswertung = a->pnlAnzahl->text() + u'|' + a->pnlRichtig->text() + u'|' + a->pnlFalsch->text() + u'|' +
                          QString::number(a->gauRichtig->Progress()) + u'|' + QString::number(a->gauFalsch->Progress());
             QTest::mouseClick(a->btnOk, Qt::LeftButton);
@@ -728,6 +731,108 @@ TEST(Auswertung, BalkenEndenBeimAnteil)
             SaveGrab(a.grab().toImage(), QStringLiteral("Auswertung1"));
         a.hide();
     }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// On a real display (tests/desktop/xsitzung.sh)
+
+namespace {
+
+int Anzahl(const QImage& bild, const QRect& r, const std::function<bool(QRgb)>& passt)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += passt(bild.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+// The evaluation opens over a green window: partway through its bars, the screen shows
+// its texts and the bars at the step reached, never the window beneath.
+TEST(DesktopAuswertung, TexteUndJederBalkenschrittAufDemSchirm)
+{
+    if (!AufEchtemBildschirm())
+        GTEST_SKIP() << "nur auf einem X-Server (tests/desktop/xsitzung.sh)";
+    QWidget darunter;
+    QPalette pal = darunter.palette();
+    pal.setColor(QPalette::Window, QColor(0, 200, 0));
+    darunter.setPalette(pal);
+    darunter.setAutoFillBackground(true);
+    darunter.setGeometry(0, 0, 1024, 768);
+    darunter.show();
+    ASSERT_TRUE(WarteAufFenster(&darunter));
+
+    Global1U::GesamtRichtig = 5;
+    Global1U::GesamtFalsch = 5;
+    Global1U::GesamtVersuche = 10;
+    Global1U::Durchgaenge = 2;
+    TfrmAuswertung1 a;
+    std::map<int, QImage> fotos;  // progress of the bar -> screen
+    int schritt = 0;
+    SetPauseScale(0.2);
+    SetPauseHook([&] {
+        if (schritt == 5 || schritt == 25)
+            fotos[schritt] = BildschirmFoto();
+        ++schritt;
+    });
+    a.show();
+    for (int i = 0; i < 500 && schritt < 51; ++i)
+        QTest::qWait(10);
+    SetPauseHook({});
+    SetPauseScale(0);
+    ASSERT_EQ(schritt, 51);
+    ASSERT_EQ(fotos.size(), 2u);
+
+    const QRect dialog = AufDemSchirm(&a);
+    const QRect balken = AufDemSchirm(a.gauRichtig);
+    const QRect text = AufDemSchirm(a.pnlAnzahl);
+    const auto gruen = [](QRgb p) { return p == qRgb(0, 200, 0); };
+    const auto dunkel = [](QRgb p) { return qGray(p) < 80; };
+    const auto fuellung = [](QRgb p) { return p == qRgb(102, 0, 255); };
+    for (const auto& [p, foto] : fotos) {
+        SaveGrab(foto, QStringLiteral("DesktopAuswertung%1").arg(p));
+        EXPECT_EQ(Anzahl(foto, dialog, gruen), 0) << "Schritt " << p;
+        EXPECT_GT(Anzahl(foto, text, dunkel), 100) << "Schritt " << p;
+        // One column of the bar beside the percentage: filled up to the step reached.
+        const QRect spalte(balken.left() + 3, balken.top(), 1, balken.height());
+        EXPECT_EQ(Anzahl(foto, spalte, fuellung), (balken.height() - 2) * p / 100) << "Schritt " << p;
+    }
+}
+
+class DesktopZuordnen1 : public Zuordnen1 {};
+
+// The tick and cross marks sit on the window's face, not on white squares.
+TEST_F(DesktopZuordnen1, MarkenAufDerFensterflaeche)
+{
+    if (!AufEchtemBildschirm())
+        GTEST_SKIP() << "nur auf einem X-Server (tests/desktop/xsitzung.sh)";
+    MessageRecorder meldungen;
+    RandSeed(42);
+    TypenWaehlen({1, 2});
+    Waehlen(3, FalscherTerm(3));
+    Taste(Qt::Key_Return);
+    Waehlen(4, RichtigerTerm(4));
+    Taste(Qt::Key_Return);
+    ASSERT_TRUE(WarteAufFenster(frm));
+    QTest::qWait(100);
+    const QImage foto = BildschirmFoto();
+    SaveGrab(foto, QStringLiteral("DesktopMarken"));
+    const QRgb flaeche = ToQColor(clBtnFace).rgb();
+    int gesehen = 0;
+    for (int g : {3, 4})
+        for (QLabel* m : GrafikStatus[g].Marken) {
+            if (!m->isVisible())
+                continue;
+            ++gesehen;
+            const QRect r = AufDemSchirm(m);
+            for (const QPoint& ecke : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+                EXPECT_EQ(foto.pixel(ecke), flaeche) << m->objectName().toStdString();
+            // The mark itself is drawn.
+            EXPECT_GT(Anzahl(foto, r, [flaeche](QRgb p) { return p != flaeche; }), 20);
+        }
+    EXPECT_EQ(gesehen, 2);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "FormelU.h"
 #include "Global2U.h"
 #include "Help.h"
+#include "NachDenBalken.h"
 #include "OEingabe2U.h"
 #include "PaintBox.h"
 #include "Pause.h"
@@ -414,7 +415,8 @@ TEST_F(Zuordnen2, AufgabeMitTastenSpielen)
     QString auswertung;
     ResetPauseStats();
     ImDialog([&auswertung](QWidget* d) {
-        QTimer::singleShot(0, [&auswertung, a = static_cast<TfrmAuswertung2*>(d)] {
+        auto* a = static_cast<TfrmAuswertung2*>(d);
+        NachDenBalken(a, [&auswertung, a] {
             auswertung = a->pnlAnzahl->text() + u'|' + a->pnlRichtig->text() + u'|' +
                          QString::number(a->gauRichtig->Progress());
             QTest::mouseClick(a->btnOk, Qt::LeftButton);
