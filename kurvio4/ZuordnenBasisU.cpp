@@ -49,6 +49,7 @@ TZuordnenBasis::TZuordnenBasis(const QString& Name, int Hilfekontext, const TMen
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
     MainMenu->setNativeMenuBar(false);
     MainMenu->setFont(QApplication::font());
+    ReleaseOnTrigger(MainMenu);
     SchliessenPunkt = Punkt(MainMenu->addAction(QStringLiteral("Schließen")), Namen.Schliessen);
     Formular = MainMenu->addMenu(QStringLiteral("&Formular"));
     Formular->setObjectName(QStringLiteral("Formular"));
@@ -68,6 +69,7 @@ TZuordnenBasis::TZuordnenBasis(const QString& Name, int Hilfekontext, const TMen
     Client = new QWidget(this);
     Client->setObjectName(QStringLiteral("Client"));
     Client->setGeometry(0, menueHoehe, ClientBreite, ClientHoehe);
+    SetClientWidget(Client, MainMenu);
 
     connect(SchliessenPunkt, &QAction::triggered, this, [this] { close(); });
     connect(Zwischenablage, &QAction::triggered, this, [this] { ZwischenablageClick(); });

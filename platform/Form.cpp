@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -144,18 +145,50 @@ void TForm::hideEvent(QHideEvent* event)
     }
 }
 
+void FixedSizeUnlessMaximized(QWidget* window, QSize size)
+{
+    if (window->windowState() & Qt::WindowMaximized) {
+        window->setMinimumSize(0, 0);
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else if (size.isValid()) {
+        window->setFixedSize(size);
+    }
+}
+
+void ReleaseOnTrigger(QMenuBar* bar)
+{
+    // The bar connects to each action when the action is added, before the program's own
+    // handlers, so it is drawn normally before a dialog opens. A leave event ends a
+    // mouse or Alt-key highlight of an item without a submenu.
+    QObject::connect(bar, &QMenuBar::triggered, bar, [bar](QAction* action) {
+        if (action && !action->menu() && bar->actions().contains(action)) {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(bar, &leave);
+        }
+    });
+}
+
+void TForm::SetClientWidget(QWidget* client, QWidget* menu)
+{
+    client_ = client;
+    menu_ = menu;
+}
+
 // Maximised means filling the screen's work area: the fixed size gives way while it lasts.
 void TForm::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WindowStateChange && clientSize_.isValid()) {
-        if (windowState() & Qt::WindowMaximized) {
-            setMinimumSize(0, 0);
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        } else {
-            setFixedSize(clientSize_);
-        }
-    }
+    if (event->type() == QEvent::WindowStateChange && clientSize_.isValid())
+        FixedSizeUnlessMaximized(this, clientSize_);
     QDialog::changeEvent(event);
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (menu_)
+        menu_->resize(width(), menu_->height());
+    if (client_)
+        client_->setGeometry(0, client_->y(), width(), height() - client_->y());
 }
 
 void TForm::keyPressEvent(QKeyEvent* event)

@@ -18,6 +18,7 @@
 class QAbstractButton;
 class QKeyEvent;
 class QLineEdit;
+class QMenuBar;
 class QButtonGroup;
 class QPushButton;
 class QRadioButton;
@@ -52,6 +53,10 @@ public:
 
     // Fixed client area, not sizeable; a maximised form fills the screen's work area.
     void SetClientSize(int width, int height);
+    // The widget below the menu bar that holds the layout: it fills the form at any size,
+    // so what sits at its bottom edge (the status bar) stays at the window's bottom edge;
+    // the menu bar spans the form's width.
+    void SetClientWidget(QWidget* client, QWidget* menu);
 
     // A button of one of the library's kinds at (x, y) with the given size: caption and
     // glyph of its kind unless a caption is given; Ok is the default button, Help shows
@@ -78,10 +83,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QSize clientSize_;
+    QWidget* client_ = nullptr;
+    QWidget* menu_ = nullptr;
     int modalResult_ = mrNone;
     bool showing_ = false;
 };
@@ -91,6 +99,14 @@ private:
 // it. Returns true when the key event was taken (swallowed or replaced); keys that type
 // nothing (arrows, Tab, Esc, Delete, Alt combinations) do not reach the handler.
 bool EditKeyPress(QLineEdit* edit, QKeyEvent* event, const std::function<void(QChar& Key)>& handler);
+
+// A window of fixed size `size` keeps it in every state but the maximised one, where the
+// window manager gives it the screen's work area; call on every window-state change.
+void FixedSizeUnlessMaximized(QWidget* window, QSize size);
+
+// A menu-bar item that runs a command at once (a dialog, say) leaves the bar drawn
+// normally while the command runs, whether it was chosen by mouse or by its Alt key.
+void ReleaseOnTrigger(QMenuBar* bar);
 
 // The program's main form, the start window: dialogs centre on it.
 void SetMainForm(QWidget* form);

@@ -89,6 +89,7 @@ void TfrmStart::createComponents()
     MainMenu = new QMenuBar(this);
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
     setMenuBar(MainMenu);
+    ReleaseOnTrigger(MainMenu);
     Beenden = new QAction(inhalt_.BeendenText, this);
     Beenden->setObjectName(QStringLiteral("Beenden"));
     MainMenu->addAction(Beenden);
@@ -124,7 +125,8 @@ void TfrmStart::createComponents()
         l->setPalette(p);
     }
 
-    setFixedSize(inhalt_.ClientBreite, inhalt_.ClientHoehe + MainMenu->sizeHint().height());
+    feste_ = QSize(inhalt_.ClientBreite, inhalt_.ClientHoehe + MainMenu->sizeHint().height());
+    setFixedSize(feste_);
 }
 
 // The version and author lines sit at the bottom of the client area, the author line last.
@@ -180,6 +182,8 @@ bool TfrmStart::event(QEvent* e)
             move(mitte.x() - frameGeometry().width() / 2, mitte.y() - frameGeometry().height() / 2);
         }
     }
+    if (e->type() == QEvent::WindowStateChange)
+        FixedSizeUnlessMaximized(this, feste_);
     const bool result = QMainWindow::event(e);
     if ((e->type() == QEvent::Show && !e->spontaneous()) || e->type() == QEvent::WindowActivate)
         FormActivate();
@@ -192,11 +196,8 @@ void TfrmStart::FormActivate()
     TextCanvas = &textCanvas_;
     if (BildschirmGroesse(this) == QSize(1024, 768)) {
         Maximiert = true;
-        if (!isMaximized()) {
-            setMinimumSize(0, 0);
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (!isMaximized())
             setWindowState(windowState() | Qt::WindowMaximized);
-        }
     }
     SchriftFaktor = float(96.0 / BildschirmDpi(this));
 }

@@ -86,6 +86,7 @@ private:
     QImage textBild_;
     Canvas textCanvas_;
     bool zentriert_ = false;
+    QSize feste_;  // the size outside the maximised state
 };
 
 extern TfrmStart* frmStart;

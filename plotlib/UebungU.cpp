@@ -172,6 +172,7 @@ void TfrmUebung::createComponents()
     Client = new QWidget(this);
     Client->setObjectName(QStringLiteral("Client"));
     Client->setGeometry(0, menuHoehe, ClientBreite, ClientHoehe);
+    SetClientWidget(Client, MainMenu);
 
     bevGrafik = Bevel(Client, QStringLiteral("bevGrafik"), 5, 5, 644, 644, QFrame::Raised);
     pntFkt = Box(Client, QStringLiteral("pntFkt"), 7, 7, 640, 640);
@@ -209,6 +210,7 @@ void TfrmUebung::createMenu()
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
     MainMenu->setNativeMenuBar(false);
     MainMenu->setFont(QApplication::font());
+    ReleaseOnTrigger(MainMenu);
 
     const auto item = [](QAction* a, const QString& name, QKeySequence key = {}) {
         a->setObjectName(name);

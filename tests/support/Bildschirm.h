@@ -21,3 +21,15 @@ bool WarteAufFenster(QWidget* w);
 
 // `w`'s rectangle in screen coordinates.
 QRect AufDemSchirm(const QWidget* w);
+
+// The window manager asked, as a user asks it with the title bar's button, to maximise
+// `w`'s window or to give it back its normal size; waits until the program has seen it.
+void FensterverwalterMaximieren(QWidget* w, bool maximieren);
+
+// True when the window manager is told that `w`'s window cannot be resized: its size
+// hints give one minimum and maximum size.
+bool FesteGroesseFuerFensterverwalter(QWidget* w);
+
+// Checks on a maximised exercise window that its client area fills the window and the
+// status bar `leiste` lies on the window's bottom edge, on the screen.
+void PruefeStatusleisteUnten(QWidget* fenster, QWidget* leiste);
