@@ -9,6 +9,7 @@
 #include "PaintBox.h"
 #include "StatusBar.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -353,9 +354,19 @@ int TfrmErgaenzung::DatenZeilen() const
 void TfrmErgaenzung::FormActivate()
 {
     grdWerte->setHorizontalHeaderLabels({QStringLiteral("Argumente"), QStringLiteral("Funktionswerte")});
-    // Top right corner of the window, some pixels in, but always on the screen.
-    const QSize rahmen = frameGeometry().size();
-    const int breite = std::max(rahmen.width(), width());
+    // Top right corner of the window, some pixels in, but always on the screen. The frame
+    // is known only once the list has been shown; before that the window's own frame
+    // stands in for it, so every showing puts the list at the same place.
+    const auto rand = [](const QWidget* w) {
+        const QRect f = w->frameGeometry(), g = w->geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    };
+    QMargins m = rand(this);
+    if (m.isNull())
+        if (const QWidget* fenster = QApplication::activeWindow(); fenster && fenster != this)
+            m = rand(fenster);
+    const int breite = width() + m.left() + m.right();
+    const int hoehe = height() + m.top() + m.bottom();
     int links = FormLinks + FormBreite - breite - 5;
     int oben = FormOben + ErgVariante.Oben;
     QScreen* bildschirm = QGuiApplication::screenAt(QPoint(links, oben));
@@ -363,11 +374,10 @@ void TfrmErgaenzung::FormActivate()
         bildschirm = QGuiApplication::primaryScreen();
     if (bildschirm) {
         const QRect flaeche = bildschirm->availableGeometry();
-        const int hoehe = std::max(rahmen.height(), height());
         links = std::clamp(links, flaeche.left(), std::max(flaeche.left(), flaeche.right() + 1 - breite));
         oben = std::clamp(oben, flaeche.top(), std::max(flaeche.top(), flaeche.bottom() + 1 - hoehe));
     }
-    move(links, oben);
+    setGeometry(QRect(QPoint(links + m.left(), oben + m.top()), size()));
 }
 
 void TfrmErgaenzung::FormDeactivate()

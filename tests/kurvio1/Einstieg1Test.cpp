@@ -2,6 +2,7 @@
 // learner drives it: keys, mouse, status-bar clicks and menu items, then the model, the
 // messages and the pixels of the plot box.
 #include "../kurvio3/ErgaenzungU.h"
+#include "Bildschirm.h"
 #include "Einstieg1U.h"
 #include "FktEinstellungenU.h"
 #include "GlobalU.h"
@@ -16,6 +17,7 @@
 #include "Recorders.h"
 #include "StatusBar.h"
 #include "StartmenueU.h"
+#include "StartU.h"
 #include "SzenarienU.h"
 #include "TextU.h"
 
@@ -595,3 +597,110 @@ TEST_F(Einstieg1, GrabHikeWithPointsGuideLinesAndTable)
         lila += FromQColor(QColor(tab.pixel(x, 6 * 19 + 18))) == Lila;
     EXPECT_GT(lila, 0);
 }
+
+// ---------------------------------------------------------------------------------------
+// On a real display (tests/desktop/xsitzung.sh)
+
+namespace {
+
+class DesktopEinstieg1 : public Einstieg1 {
+protected:
+    void SetUp() override
+    {
+        if (!AufEchtemBildschirm())
+            GTEST_SKIP() << "nur auf einem X-Server (tests/desktop/xsitzung.sh)";
+        Einstieg1::SetUp();
+    }
+    QRect Menuepunkt(QAction* a) const
+    {
+        const QRect r = frm->MainMenu->actionGeometry(a);
+        return QRect(frm->MainMenu->mapToGlobal(r.topLeft()), r.size());
+    }
+};
+
+// "Funktionen" opens its dialog at once: the menu bar is drawn normally while the dialog
+// is shown, whether the item was chosen with Alt+F or with the mouse.
+TEST_F(DesktopEinstieg1, MenuetitelNichtHervorgehobenWaehrendSeinDialogOffenIst)
+{
+    Oeffnen(1);
+    ASSERT_TRUE(WarteAufFenster(frm));
+    const QRect titel = Menuepunkt(frm->Eingabe);
+    const QImage vorher = BildschirmFoto().copy(titel);
+    const std::vector<std::pair<const char*, std::function<void()>>> wege = {
+        {"Alt+F", [this] { Taste(Qt::Key_F, Qt::AltModifier); }},
+        {"Maus", [this] {
+             QTest::mouseClick(frm->MainMenu, Qt::LeftButton, {},
+                               frm->MainMenu->actionGeometry(frm->Eingabe).center());
+         }},
+    };
+    for (const auto& [name, waehlen] : wege) {
+        bool offen = false;
+        QImage waehrend;
+        ImDialog([&](QWidget* d) {
+            offen = d == frmEinstellungen;
+            EXPECT_TRUE(WarteAufFenster(d));
+            waehrend = BildschirmFoto();
+            static_cast<QDialog*>(d)->reject();
+        });
+        waehlen();
+        ASSERT_TRUE(offen) << name;
+        SaveGrab(waehrend, QStringLiteral("DesktopMenue_") + QString::fromLatin1(name).replace(u'+', u'_'));
+        EXPECT_EQ(waehrend.copy(titel), vorher) << name;
+        frm->activateWindow();
+        QTest::qWait(200);
+    }
+}
+
+// The argument list opens at the same place every time: 10 pixels below the window's top
+// edge, at its right edge.
+TEST_F(DesktopEinstieg1, ErgaenzungswerteJedesMalAmSelbenOrt)
+{
+    Oeffnen(1);
+    ASSERT_TRUE(WarteAufFenster(frm));
+    std::vector<QRect> orte;
+    for (int mal = 0; mal < 3; ++mal) {
+        ImDialog([&](QWidget* d) {
+            EXPECT_TRUE(WarteAufFenster(d));
+            orte.push_back(d->frameGeometry());
+            static_cast<QDialog*>(d)->accept();
+        });
+        Taste(Qt::Key_F5, Qt::ControlModifier);
+        frm->activateWindow();
+        QTest::qWait(100);
+    }
+    ASSERT_EQ(orte.size(), 3u);
+    const QRect fenster = frm->frameGeometry();
+
+    for (const QRect& r : orte) {
+        EXPECT_EQ(r, orte[0]);
+        EXPECT_EQ(r.top(), fenster.top() + 10);
+        EXPECT_EQ(r.right(), fenster.right() - 5);
+    }
+}
+
+// Maximised on the 1024 x 768 screen, the window can be given its normal size by the
+// window manager: then it keeps the layout's size and cannot be resized; maximised again,
+// its status bar is back at the bottom edge.
+TEST_F(DesktopEinstieg1, FesteGroesseAusserhalbDesMaximiertenZustands)
+{
+    Maximiert = true;
+    Oeffnen(1);
+    PruefeStatusleisteUnten(frm, frm->SBar);
+    EXPECT_FALSE(FesteGroesseFuerFensterverwalter(frm));
+    FensterverwalterMaximieren(frm, false);
+    EXPECT_FALSE(frm->isMaximized());
+    EXPECT_TRUE(FesteGroesseFuerFensterverwalter(frm));
+    EXPECT_EQ(frm->Client->geometry().bottom() + 1, frm->height());
+
+    // The start window likewise.
+    frmStart->show();
+    ASSERT_TRUE(WarteAufFenster(frmStart));
+    QTest::qWait(300);
+    EXPECT_TRUE(frmStart->isMaximized());
+    FensterverwalterMaximieren(frmStart, false);
+    EXPECT_FALSE(frmStart->isMaximized());
+    EXPECT_TRUE(FesteGroesseFuerFensterverwalter(frmStart));
+    frmStart->hide();
+}
+
+}  // namespace
