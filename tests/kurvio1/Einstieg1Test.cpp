@@ -607,9 +607,9 @@ class DesktopEinstieg1 : public Einstieg1 {
 protected:
     void SetUp() override
     {
+        Einstieg1::SetUp();
         if (!AufEchtemBildschirm())
             GTEST_SKIP() << "nur auf einem X-Server (tests/desktop/xsitzung.sh)";
-        Einstieg1::SetUp();
     }
     QRect Menuepunkt(QAction* a) const
     {
