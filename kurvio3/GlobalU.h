@@ -50,6 +50,9 @@ extern std::array<TColor, 9> Farben;  // 1..8; the functions use 1..5
 extern int ArgMarkeX, ArgMarkeY;
 extern int FktMarkeX, FktMarkeY;
 
+// Only the grid kinds 'L' and 'P' draw a grid; 'S' draws none.
+inline constexpr bool PunktlinienRaster = false;
+
 void GlobalInit();
 
 // The value of the fraction text S ("p/q", minus as "-"): the integer before the first

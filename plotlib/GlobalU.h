@@ -47,4 +47,7 @@ extern std::array<TColor, 9> Farben;  // 1..8
 extern int ArgMarkeX, ArgMarkeY;
 extern int FktMarkeX, FktMarkeY;
 
+// The grid kind 'S' draws grey dotted lines.
+inline constexpr bool PunktlinienRaster = true;
+
 void GlobalInit();

@@ -1,5 +1,7 @@
 #include <OKoordinatenU.h>
 
+#include <GlobalU.h>
+
 TKoordSys* KoordSys = nullptr;
 bool KoordOk = false;
 
@@ -71,7 +73,7 @@ void TKoordSys::Zeichnen(Canvas* C) const
 
 void TKoordSys::RasterZeichnen(Canvas* C) const
 {
-    RasterMalen(C, true);
+    RasterMalen(C, PunktlinienRaster);
 }
 
 void TKoordSys::AchsenZeichnen(Canvas* C) const

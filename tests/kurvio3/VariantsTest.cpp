@@ -299,3 +299,31 @@ TEST(Globals, WindowPlaceIsSignedAndSurvivesGlobalInit)
     EXPECT_EQ(FormOben, -4);
     EXPECT_EQ(FormBreite + FormLinks - 295 - 5, 728);  // the argument list's left edge
 }
+
+// Kurvio3's coordinate system draws the grids 'L' (grey lines) and 'P' (black points);
+// every other kind, the library's dotted 'S' included, draws none.
+TEST(KoordSysRaster, NurLinienUndPunkte)
+{
+    const auto zeichnen = [](char raster) {
+        const TKoordSys k('M', raster, 300, 300, 1, 1, 20, 20, u'x', u'y', QString(), QString());
+        QImage bild(640, 640, QImage::Format_RGB32);
+        Canvas c(&bild);
+        c.Brush = TBrush{clWhite, BrushStyle::Solid};
+        k.Zeichnen(&c);
+        return bild;
+    };
+    const auto grau = [](const QImage& b) {
+        int n = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                n += FromQColor(b.pixelColor(x, y)) == RGB(128, 128, 128);
+        return n;
+    };
+    const QImage ohne = zeichnen('N');
+    // A grid point off the axes: (20 + 2*20, 20 + 2*20).
+    EXPECT_EQ(FromQColor(ohne.pixelColor(60, 60)), clWhite);
+    EXPECT_EQ(grau(ohne), 0);
+    EXPECT_EQ(zeichnen('S'), ohne);
+    EXPECT_EQ(FromQColor(zeichnen('P').pixelColor(60, 60)), clBlack);
+    EXPECT_GT(grau(zeichnen('L')), 20000);
+}
