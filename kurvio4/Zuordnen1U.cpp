@@ -181,19 +181,9 @@ void TfrmZuordnen1::ZuordnenClick()
 {
     if (!Fkt[1])
         return;
-    Auswertung->setEnabled(false);
-    AnzGeloest = 0;
-    Richtig = Falsch = Versuche = 0;
-    ++Durchgaenge;
-    Typwahl->setEnabled(false);
-    Zuordnen->setEnabled(false);
-
-    for (int g = 1; g <= 6; ++g) {
-        GrafikStatus[g].Geloest = false;
+    DurchgangBeginnen();
+    for (int g = 1; g <= 6; ++g)
         GrafikStatus[g].Angezeigt = false;
-        GrafikStatus[g].Fehler = 0;
-    }
-    MarkenVerbergen();
 
     AktGrafik = 1;
     AktTerm = 1;
@@ -369,27 +359,24 @@ TfrmZuordnen1::TfrmZuordnen1(QWidget* parent)
     menSchliesen = SchliessenPunkt;
     Typwahl = WahlPunkt;
     Auswertung = AuswertungPunkt;
+    Zaehlwerk = std::make_unique<TZaehlwerkVon<std::uint16_t>>(Richtig, Falsch, Versuche, GesamtRichtig, GesamtFalsch,
+                                                                GesamtVersuche, Durchgaenge);
+    Geloeste = &AnzGeloest;
+    for (int g = 1; g <= 6; ++g)
+        Pruefstatus.push_back(&GrafikStatus[g]);
     createComponents();
 
     for (int g = 1; g <= 6; ++g) {
         pntF[g]->OnPaint = [this, g] { pntFkt(g); };
-        pntF[g]->OnMouseDown = [this, g](Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
-            if (b == Qt::LeftButton)
-                GrafikClick(g);
-            MouseDownVok(b);
-        };
+        MausZuleiten(pntF[g], [this, g] { GrafikClick(g); });
         pntFormelF[g]->OnPaint = [this, g] { pntFormel(g); };
     }
     for (int r = 1; r <= 8; ++r) {
         pntBez[r]->OnPaint = [this, r] { pntBezPaint(r); };
-        pntBez[r]->OnMouseDown = [this, r](Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
-            if (b == Qt::LeftButton)
-                BezeichnungClick(r);
-            MouseDownVok(b);
-        };
+        MausZuleiten(pntBez[r], [this, r] { BezeichnungClick(r); });
     }
     pntRahmen->OnPaint = [this] { pntRahmenPaint(); };
-    pntRahmen->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int, int) { MouseDownVok(b); };
+    MausZuleiten(pntRahmen, nullptr);
     for (int k = 1; k <= 10; ++k)
         pntFrmF[k]->OnPaint = [this, k] { pntFrmF1Paint(k); };
 
@@ -413,13 +400,10 @@ void TfrmZuordnen1::createComponents()
         return p;
     };
     const QPixmap haken = MarkenBild(true), kreuz = MarkenBild(false);
+    // A mark lets mouse presses through to the window.
     const auto marke = [this](const QString& name, int x, int y, const QPixmap& bild) {
-        auto* l = new QLabel(Client);
-        l->setObjectName(name);
-        l->setGeometry(x, y, 30, 30);
-        l->setPixmap(bild);
+        QLabel* l = Marke(Client, name, x, y, bild);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        l->hide();
         return l;
     };
 
@@ -496,15 +480,11 @@ void TfrmZuordnen1::FormActivate()
         Fkt[i] = new TFkt(clBlack, false, false);
 
     ErsteEingabe = true;
-    Typwahl->setEnabled(true);
-    Zuordnen->setEnabled(false);
-    Auswertung->setEnabled(false);
-    GesamtRichtig = GesamtFalsch = GesamtVersuche = Durchgaenge = 0;
+    Zuruecksetzen();
     for (int g = 1; g <= 6; ++g) {
         GrafikStatus[g].Geloest = false;
         GrafikStatus[g].Angezeigt = false;
     }
-    MarkenVerbergen();
     Randomize();
     AllesNeuZeichnen();
 }
@@ -524,14 +504,6 @@ void TfrmZuordnen1::ModellFreigeben()
         delete Fkt[i];
         Fkt[i] = nullptr;
     }
-}
-
-void TfrmZuordnen1::MarkenVerbergen()
-{
-    for (int g = 1; g <= 6; ++g)
-        for (QLabel* m : GrafikStatus[g].Marken)
-            if (m)
-                m->hide();
 }
 
 void TfrmZuordnen1::AllesNeuZeichnen()
@@ -563,25 +535,14 @@ void TfrmZuordnen1::pntFkt(int g)
         GrafikRahmen(g, Rot);
 }
 
-namespace {
-
-// The selection frame inset by Rand in a graph or term box.
-void BoxRahmen(PaintBox* p, TColor Farbe)
-{
-    RahmenZeichnen(p->GetCanvas(), Rand, Rand, p->width() - Rand - 1, p->height() - Rand - 1, Farbe);
-    p->GetCanvas()->Pen.Width = 1;
-}
-
-}  // namespace
-
 void TfrmZuordnen1::GrafikRahmen(int g, TColor Farbe)
 {
-    BoxRahmen(pntF[g], Farbe);
+    BoxRahmen(pntF[g], Rand + 1, Farbe);
 }
 
 void TfrmZuordnen1::TermRahmen(int r, TColor Farbe)
 {
-    BoxRahmen(pntBez[r], Farbe);
+    BoxRahmen(pntBez[r], Rand + 1, Farbe);
 }
 
 void TfrmZuordnen1::pntRahmenPaint()
@@ -709,48 +670,14 @@ void TfrmZuordnen1::Pruefen(bool NachTaste)
 {
     const int g = AktGrafik;
     const int r = AktTerm;
+    // A solved graph shows its solution (Geloest and Angezeigt go together).
     TGrafikStatus& S = GrafikStatus[g];
-    if (Zuordnung[r] == g) {
-        if (S.Geloest) {
-            MeldungGeloest();
-        } else {
-            MeldungRichtig();
-            S.Geloest = true;
-            S.Marken[0]->show();
-            ++AnzGeloest;
-            ++Richtig;
-            ++GesamtRichtig;
-            ++Versuche;
-            ++GesamtVersuche;
-            S.Angezeigt = true;
-        }
-    } else if (S.Angezeigt) {
+    if (S.Geloest)
         MeldungGeloest();
-    } else {
-        ++S.Fehler;
-        ++Falsch;
-        ++GesamtFalsch;
-        ++Versuche;
-        ++GesamtVersuche;
-        const int n = std::clamp(int(S.Fehler), 1, 3);
-        MeldungFalsch(n);
-        S.Marken[n]->show();
-        if (S.Fehler >= 3) {
-            S.Geloest = true;
-            S.Angezeigt = true;
-            ++AnzGeloest;
-        }
-    }
-
-    if (AnzGeloest == 6) {
-        if (frmErgebnis1)
-            frmErgebnis1->exec();
+    else if (Bewerten(S, Zuordnung[r] == g))
+        S.Angezeigt = true;
+    if (DurchgangFertig(6, frmErgebnis1))
         AnzGeloest = 0;
-        Typwahl->setEnabled(true);
-        Zuordnen->setEnabled(true);
-        if (Durchgaenge > 1)
-            Auswertung->setEnabled(true);
-    }
 
     pntFormelF[g]->Repaint();
     if (NachTaste)

@@ -25,12 +25,8 @@ extern std::array<int, 9> Zuordnung;
 extern const std::array<TColor, 9> GrafikFarben;
 
 // Judging state of one graph box.
-struct TGrafikStatus {
-    bool Geloest = false;    // solved, by a right answer or the third wrong one
+struct TGrafikStatus : TPruefStatus {
     bool Angezeigt = false;  // the solution is shown above the graph
-    std::uint8_t Fehler = 0;
-    // Tick, first, second and third cross.
-    std::array<QLabel*, 4> Marken{};
 };
 extern std::array<TGrafikStatus, 7> GrafikStatus;
 
@@ -106,7 +102,6 @@ private:
     void TermRahmen(int r, TColor Farbe);
     // Judges the selection; after Return also repaints the graph box.
     void Pruefen(bool NachTaste);
-    void MarkenVerbergen();
     void AllesNeuZeichnen();
 };
 

@@ -252,22 +252,20 @@ TfrmZuordnen2::TfrmZuordnen2(QWidget* parent)
     menSchliessen = SchliessenPunkt;
     Schwierigkeit = WahlPunkt;
     Gesamtauswertung = AuswertungPunkt;
+    Zaehlwerk = std::make_unique<TZaehlwerkVon<int>>(Richtig, Falsch, Versuche, GesamtRichtig, GesamtFalsch,
+                                                      GesamtVersuche, Durchgaenge);
+    Geloeste = &AnzGeloest;
+    for (int n = 1; n <= MaxZellen; ++n)
+        Pruefstatus.push_back(&ZellenStatus[n]);
     createComponents();
 
-    const auto maus = [this](PaintBox* p, std::function<void()> links) {
-        p->OnMouseDown = [this, links](Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
-            if (b == Qt::LeftButton && links)
-                links();
-            MouseDownVok(b);
-        };
-    };
     for (int n = 1; n <= MaxZellen; ++n) {
         pntZ[n]->OnPaint = [this, n] { pntOrd(n); };
-        maus(pntZ[n], [this, n] { FrmlZuordnungClick(n); });
+        MausZuleiten(pntZ[n], [this, n] { FrmlZuordnungClick(n); });
     }
     for (int t = 1; t <= 6; ++t) {
         pntBez[t]->OnPaint = [this, t] { pntBezPaint(t); };
-        maus(pntBez[t], [this, t] { BezeichnungClick(t); });
+        MausZuleiten(pntBez[t], [this, t] { BezeichnungClick(t); });
     }
     pntFkt->OnPaint = [this] { pntFktPaint(); };
     pntAktFrml->OnPaint = [this] { pntAktFrmlPaint(); };
@@ -277,7 +275,7 @@ TfrmZuordnen2::TfrmZuordnen2(QWidget* parent)
     pntRahmen2->OnPaint = [this] { pntRahmen2Paint(); };
     pntArgFkt->OnPaint = [this] { pntArgFktPaint(); };
     for (PaintBox* p : {pntFkt, pntAktFrml, pntGewFrml, pntTxtFrml, pntRahmen1, pntRahmen2})
-        maus(p, nullptr);
+        MausZuleiten(p, nullptr);
 
     connect(Schwierigkeit, &QAction::triggered, this, [this] { SchwierigkeitClick(); });
     connect(Zuordnen, &QAction::triggered, this, [this] { ZuordnenClick(); });
@@ -336,13 +334,10 @@ void TfrmZuordnen2::createComponents()
     pnlFkt = panel(Client, QStringLiteral("pnlFkt"), 480, 104, 320, 600);
     pntRahmen1 = box(pnlFkt, QStringLiteral("pntRahmen1"), 2, 2, 181, 596);
     const QPixmap haken = MarkenBild(true), kreuz = MarkenBild(false);
+    // A mark passes mouse presses to the event filter.
     const auto marke = [this](const QString& name, int x, int y, const QPixmap& bild) {
-        auto* l = new QLabel(pnlFkt);
-        l->setObjectName(name);
-        l->setGeometry(x, y, 30, 30);
-        l->setPixmap(bild);
+        QLabel* l = Marke(pnlFkt, name, x, y, bild);
         l->installEventFilter(this);
-        l->hide();
         return l;
     };
     for (int n = 1; n <= MaxZellen; ++n) {
@@ -370,7 +365,6 @@ void TfrmZuordnen2::FormActivate()
         setWindowState(windowState() | Qt::WindowMaximized);
     setWindowTitle(QStringLiteral("Typ – Formel"));
     Global2U::SchriftFaktor = float(96.0 / BildschirmDpi(this));
-    MarkenVerbergen();
 
     KoordSys = new OKoordinaten2U::TKoordSys('M', 'P', 180, 180, 1, 1, 36, 36, u' ', u' ', QString(), QString());
     KoordSys->XWerteBerechnen();
@@ -392,11 +386,8 @@ void TfrmZuordnen2::FormActivate()
     Gruppe = 0;
     VorigeFormel = 0;
     DurchgangAktiv = ZellenAktiv = TypenAktiv = LoesungZeigen = false;
-    GesamtRichtig = GesamtFalsch = GesamtVersuche = Durchgaenge = 0;
-    Zuordnen->setEnabled(false);
+    Zuruecksetzen();
     Gesamtauswertung->setVisible(true);
-    Gesamtauswertung->setEnabled(false);
-    Schwierigkeit->setEnabled(true);
     AktTyp = 1;
     AktZelle = 1;
     Randomize();
@@ -416,14 +407,6 @@ void TfrmZuordnen2::ModellFreigeben()
         delete Fkt[t];
         Fkt[t] = nullptr;
     }
-}
-
-void TfrmZuordnen2::MarkenVerbergen()
-{
-    for (int n = 1; n <= MaxZellen; ++n)
-        for (QLabel* m : ZellenStatus[n].Marken)
-            if (m)
-                m->hide();
 }
 
 void TfrmZuordnen2::AllesNeuZeichnen()
@@ -461,19 +444,8 @@ void TfrmZuordnen2::ZuordnenClick()
     const std::set<int>& gruppen = Typeingabe2U::GruppenMenge;
     if (!Fkt[1] || gruppen.empty() || *gruppen.begin() < 1 || *gruppen.rbegin() > FormelU::AnzGruppen)
         return;
-    Gesamtauswertung->setEnabled(false);
-    Schwierigkeit->setEnabled(false);
-    Zuordnen->setEnabled(false);
-    AnzGeloest = 0;
-    Richtig = Falsch = Versuche = 0;
-    ++Durchgaenge;
-
-    for (int n = 1; n <= MaxZellen; ++n) {
-        ZellenStatus[n].Geloest = false;
-        ZellenStatus[n].Fehler = 0;
-        Zuordnung[n] = 0;
-    }
-    MarkenVerbergen();
+    DurchgangBeginnen();
+    Zuordnung.fill(0);
 
     do
         Gruppe = Random(4) + 1;
@@ -623,8 +595,7 @@ void TfrmZuordnen2::pntFktPaint()
 
 void TfrmZuordnen2::SpaltenRahmen(PaintBox* p, TColor Farbe)
 {
-    RahmenZeichnen(p->GetCanvas(), 2, 2, p->width() - 5, p->height() - 5, Farbe);
-    p->GetCanvas()->Pen.Width = 1;
+    BoxRahmen(p, 5, Farbe);
 }
 
 void TfrmZuordnen2::ZellenRahmen(int n, TColor Farbe)
@@ -752,42 +723,11 @@ void TfrmZuordnen2::Pruefen()
         MeldungGeloest();
         return;
     }
-    if (TypDerZelle(n) == AktTyp) {
-        MeldungRichtig();
-        S.Marken[0]->show();
-        ++AnzGeloest;
-        ++Richtig;
-        ++GesamtRichtig;
-        ++Versuche;
-        ++GesamtVersuche;
-        S.Geloest = true;
+    if (Bewerten(S, TypDerZelle(n) == AktTyp)) {
         LoesungZeigen = true;
         LoesungNeuZeichnen(n);
-    } else {
-        ++S.Fehler;
-        ++Falsch;
-        ++GesamtFalsch;
-        ++Versuche;
-        ++GesamtVersuche;
-        const int k = std::clamp(int(S.Fehler), 1, 3);
-        MeldungFalsch(k);
-        S.Marken[k]->show();
-        if (S.Fehler >= 3) {
-            ++AnzGeloest;
-            S.Geloest = true;
-            LoesungZeigen = true;
-            LoesungNeuZeichnen(n);
-        }
     }
-
-    if (AnzGeloest == AnzZellen()) {
-        if (frmErgebnis2)
-            frmErgebnis2->exec();
-        Schwierigkeit->setEnabled(true);
-        Zuordnen->setEnabled(true);
-        if (Durchgaenge > 1)
-            Gesamtauswertung->setEnabled(true);
-    }
+    DurchgangFertig(AnzZellen(), frmErgebnis2);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -28,12 +28,7 @@ extern std::array<int, MaxZellen + 1> Zuordnung;
 // The type of code k of the formula in play.
 extern std::array<int, MaxZellen + 1> CodeTyp;
 
-struct TZellenStatus {
-    bool Geloest = false;     // finished, by a right answer or the third wrong one
-    std::uint8_t Fehler = 0;  // wrong attempts in this task
-    // Tick, first, second and third cross.
-    std::array<QLabel*, 4> Marken{};
-};
+struct TZellenStatus : TPruefStatus {};
 extern std::array<TZellenStatus, MaxZellen + 1> ZellenStatus;
 
 extern int AktZelle;  // 1..AnzCodes[Gruppe]
@@ -129,7 +124,6 @@ private:
     void ZellenAktivieren();
     void TypenAktivieren();
     void Pruefen();
-    void MarkenVerbergen();
     void LoesungNeuZeichnen(int n);
     void AllesNeuZeichnen();
 };

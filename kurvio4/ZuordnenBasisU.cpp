@@ -1,13 +1,17 @@
 #include "ZuordnenBasisU.h"
 
 #include "Canvas.h"
+#include "Global1U.h"
 #include "Help.h"
 #include "Messages.h"
+#include "PaintBox.h"
 #include "Pictures.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -146,4 +150,95 @@ void TZuordnenBasis::MeldungFalsch(int Fehler)
     static const char16_t* const Zweite[3] = {u"Überlege genau !!!", u"Konzentriere dich auf den nächsten Versuch !!!",
                                               u"Ich zeige dir nun die richtige Lösung !!!"};
     Meldung(u"Falsch zugeordnet !", Zweite[std::clamp(Fehler, 1, 3) - 1]);
+}
+
+void TZuordnenBasis::MausZuleiten(PaintBox* p, std::function<void()> Links)
+{
+    p->OnMouseDown = [this, Links = std::move(Links)](Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
+        if (b == Qt::LeftButton && Links)
+            Links();
+        MouseDownVok(b);
+    };
+}
+
+QLabel* TZuordnenBasis::Marke(QWidget* Eltern, const QString& Name, int X, int Y, const QPixmap& Bild)
+{
+    auto* l = new QLabel(Eltern);
+    l->setObjectName(Name);
+    l->setGeometry(X, Y, 30, 30);
+    l->setPixmap(Bild);
+    l->hide();
+    return l;
+}
+
+void TZuordnenBasis::BoxRahmen(PaintBox* p, int Abzug, TColor Farbe)
+{
+    Global1U::RahmenZeichnen(p->GetCanvas(), 2, 2, p->width() - Abzug, p->height() - Abzug, Farbe);
+    p->GetCanvas()->Pen.Width = 1;
+}
+
+void TZuordnenBasis::Zuruecksetzen()
+{
+    WahlPunkt->setEnabled(true);
+    Zuordnen->setEnabled(false);
+    AuswertungPunkt->setEnabled(false);
+    Zaehlwerk->Zuruecksetzen();
+    MarkenVerbergen();
+}
+
+void TZuordnenBasis::MarkenVerbergen()
+{
+    for (const TPruefStatus* S : Pruefstatus)
+        for (QLabel* m : S->Marken)
+            if (m)
+                m->hide();
+}
+
+void TZuordnenBasis::DurchgangBeginnen()
+{
+    AuswertungPunkt->setEnabled(false);
+    WahlPunkt->setEnabled(false);
+    Zuordnen->setEnabled(false);
+    *Geloeste = 0;
+    Zaehlwerk->NeuerDurchgang();
+    for (TPruefStatus* S : Pruefstatus) {
+        S->Geloest = false;
+        S->Fehler = 0;
+    }
+    MarkenVerbergen();
+}
+
+bool TZuordnenBasis::Bewerten(TPruefStatus& S, bool Treffer)
+{
+    if (Treffer) {
+        MeldungRichtig();
+        S.Marken[0]->show();
+        S.Geloest = true;
+        ++*Geloeste;
+        Zaehlwerk->Versuch(true);
+        return true;
+    }
+    ++S.Fehler;
+    Zaehlwerk->Versuch(false);
+    const int n = std::clamp(int(S.Fehler), 1, 3);
+    MeldungFalsch(n);
+    S.Marken[n]->show();
+    if (S.Fehler < 3)
+        return false;
+    S.Geloest = true;
+    ++*Geloeste;
+    return true;
+}
+
+bool TZuordnenBasis::DurchgangFertig(int Anzahl, QDialog* Ergebnis)
+{
+    if (*Geloeste != Anzahl)
+        return false;
+    if (Ergebnis)
+        Ergebnis->exec();
+    WahlPunkt->setEnabled(true);
+    Zuordnen->setEnabled(true);
+    if (Zaehlwerk->Durchgaenge() > 1)
+        AuswertungPunkt->setEnabled(true);
+    return true;
 }

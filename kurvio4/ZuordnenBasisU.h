@@ -4,15 +4,73 @@
 // "Schließen", "&Formular" with the picture commands, the choice dialog, "&Zuordnen",
 // "&Gesamtauswertung" and "&Hilfe"; keys and mouse presses passed to the window's
 // handlers; the picture commands with the window's selection frames drawn around them;
-// the marks and the messages of the judging.
+// the marks, the messages and the counting of the judging, the start and end of a run.
+#include "Color.h"
 #include "Form.h"
 
 #include <QPixmap>
 #include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
+class PaintBox;
 class QAction;
+class QDialog;
+class QLabel;
 class QMenu;
 class QMenuBar;
+
+// Judging state of one item of a task (a graph, a cell).
+struct TPruefStatus {
+    bool Geloest = false;     // finished, by a right answer or the third wrong one
+    std::uint8_t Fehler = 0;  // wrong attempts in this task
+    // Tick, first, second and third cross.
+    std::array<QLabel*, 4> Marken{};
+};
+
+// Writes the counters of one half: the current run's and those of all runs since the
+// window opened (Global1U keeps them as 16-bit numbers, Global2U as int).
+class TZaehlwerk {
+public:
+    virtual ~TZaehlwerk() = default;
+    // One judged attempt, right or wrong.
+    virtual void Versuch(bool Treffer) = 0;
+    // The run's counters to 0, one run more.
+    virtual void NeuerDurchgang() = 0;
+    // All counters and the runs to 0.
+    virtual void Zuruecksetzen() = 0;
+    virtual int Durchgaenge() const = 0;
+};
+
+template <typename Z>
+class TZaehlwerkVon final : public TZaehlwerk {
+public:
+    TZaehlwerkVon(Z& Richtig, Z& Falsch, Z& Versuche, Z& GesamtRichtig, Z& GesamtFalsch, Z& GesamtVersuche,
+                  Z& Durchgaenge)
+        : R(Richtig), F(Falsch), V(Versuche), GR(GesamtRichtig), GF(GesamtFalsch), GV(GesamtVersuche), D(Durchgaenge)
+    {
+    }
+    void Versuch(bool Treffer) override
+    {
+        ++(Treffer ? R : F);
+        ++(Treffer ? GR : GF);
+        ++V;
+        ++GV;
+    }
+    void NeuerDurchgang() override
+    {
+        R = F = V = 0;
+        ++D;
+    }
+    void Zuruecksetzen() override { GR = GF = GV = D = 0; }
+    int Durchgaenge() const override { return D; }
+
+private:
+    Z &R, &F, &V, &GR, &GF, &GV, &D;
+};
 
 class TZuordnenBasis : public TForm {
     Q_OBJECT
@@ -51,6 +109,12 @@ public:
     static void MeldungFalsch(int Fehler);
 
 protected:
+    // The half's counters, its count of finished items and its items' judging states;
+    // set by the window's constructor.
+    std::unique_ptr<TZaehlwerk> Zaehlwerk;
+    int* Geloeste = nullptr;
+    std::vector<TPruefStatus*> Pruefstatus;
+
     // The items under the names of TMenueNamen.
     QAction* SchliessenPunkt = nullptr;
     QAction* WahlPunkt = nullptr;
@@ -59,6 +123,29 @@ protected:
     // The selection frames, drawn anew right before and after a picture is taken.
     virtual void RahmenNachziehen() = 0;
     virtual void NachBitmap() {}
+
+    // Mouse presses on box p: the left button runs Links (when given), every button goes on
+    // to MouseDownVok.
+    void MausZuleiten(PaintBox* p, std::function<void()> Links);
+    // A hidden mark picture of 30 x 30 pixels at (X, Y) in Eltern.
+    static QLabel* Marke(QWidget* Eltern, const QString& Name, int X, int Y, const QPixmap& Bild);
+    // A selection frame in box p, 2 pixels in from the top left, as wide and high as the box
+    // less Abzug; white erases it.
+    static void BoxRahmen(PaintBox* p, int Abzug, TColor Farbe);
+
+    // The menu and counters of a freshly opened window: the choice offered, no task and no
+    // evaluation, all counters 0, no marks.
+    void Zuruecksetzen();
+    void MarkenVerbergen();
+    // A new run: the menu items locked, the run's counters and every item's state cleared,
+    // the marks hidden.
+    void DurchgangBeginnen();
+    // Judges an attempt on the open item S (Treffer: the answer is right): the message, the
+    // mark and the counters. True when S is finished by it.
+    bool Bewerten(TPruefStatus& S, bool Treffer);
+    // After the last of Anzahl items: the result dialog, then the choice, a new task and,
+    // from the second run on, the evaluation are offered again. True when the run is over.
+    bool DurchgangFertig(int Anzahl, QDialog* Ergebnis);
 
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
