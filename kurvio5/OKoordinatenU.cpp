@@ -70,24 +70,10 @@ float TKoordSys::PixelZuX(float X) const
 void TKoordSys::SetUrsprung(char C)
 {
     Ursprung = C;
-    switch (C) {
-    case 'L':
-        X0 = 0;
-        Y0 = 600;
-        break;
-    case 'M':
-        X0 = 300;
-        Y0 = 300;
-        break;
-    case 'O':
+    if (C == 'O') {  // left middle
         X0 = 0;
         Y0 = 300;
-        break;
-    case 'U':
-        X0 = 300;
-        Y0 = 600;
-        break;
-    default:
+    } else if (!UrsprungPixel(C, X0, Y0)) {
         return;
     }
     PixelX = 40;

@@ -64,6 +64,26 @@ void TKoordSysBasis::YWerteBerechnen()
         YWerte[j] = PixelZuY(j);
 }
 
+bool UrsprungPixel(char Ursprung, int& X0, int& Y0)
+{
+    switch (Ursprung) {
+    case 'L':
+        X0 = 0;
+        Y0 = 600;
+        return true;
+    case 'M':
+        X0 = 300;
+        Y0 = 300;
+        return true;
+    case 'U':
+        X0 = 300;
+        Y0 = 600;
+        return true;
+    default:
+        return false;
+    }
+}
+
 void KoordKastenLeeren(Canvas* C)
 {
     C->Pen.Width = 1;

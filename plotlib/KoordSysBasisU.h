@@ -17,6 +17,9 @@ QString Masstext(const QString& Text);
 // with TKoordSysBasis. The origin lies at plot column X0, row Y0 of a plot square of Seite
 // pixels, 20 pixels in from the left and top edge of the 640 x 640 box.
 
+// The origin pixel of origin 'L' (bottom left), 'M' (middle) or 'U' (bottom middle) of the
+// 600-pixel plot square; false, and X0 and Y0 unchanged, for another origin.
+bool UrsprungPixel(char Ursprung, int& X0, int& Y0);
 // Clears the box: white pen, the canvas's brush.
 void KoordKastenLeeren(Canvas* C);
 // Black Tahoma 8, upright and plain: the font of the axes' lettering.

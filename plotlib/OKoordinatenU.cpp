@@ -33,22 +33,8 @@ void TKoordSys::BereichSetzen()
 void TKoordSys::SetUrsprung(char C)
 {
     Ursprung = C;
-    switch (C) {
-    case 'L':
-        X0 = 0;
-        Y0 = 600;
-        break;
-    case 'M':
-        X0 = 300;
-        Y0 = 300;
-        break;
-    case 'U':
-        X0 = 300;
-        Y0 = 600;
-        break;
-    default:
+    if (!UrsprungPixel(C, X0, Y0))
         return;
-    }
     PixelX = 20;
     PixelY = 20;
     BereichSetzen();
