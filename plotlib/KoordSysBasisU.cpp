@@ -22,48 +22,6 @@ QString Masstext(const QString& Text)
     return (QLatin1Char('[') + t + QLatin1Char(']')).left(10);
 }
 
-TKoordSysBasis::TKoordSysBasis(char Ursprung, char Raster, int X0, int Y0, int EinheitX, int EinheitY, int PixelX,
-                               int PixelY, QChar NameX, QChar NameY, const QString& MassX, const QString& MassY,
-                               int Seite)
-    : Ursprung(Ursprung), Raster(Raster), X0(X0), Y0(Y0), EinheitX(EinheitX), EinheitY(EinheitY), PixelX(PixelX),
-      PixelY(PixelY), NameX(NameX), NameY(NameY), MassX(Masstext(MassX)), MassY(Masstext(MassY)),
-      Seite(std::clamp(Seite, 0, 600))  // at most the 601 stored columns
-{
-    XWerteBerechnen();
-}
-
-float TKoordSysBasis::PixelZuX(int I) const
-{
-    return float((long double)(I - X0) / PixelX * EinheitX);
-}
-
-float TKoordSysBasis::PixelZuY(int J) const
-{
-    return float((long double)(Y0 - J) / PixelY * EinheitY);
-}
-
-int TKoordSysBasis::XZuPixel(float X) const
-{
-    return int(Round(PixelX * (long double)X / EinheitX + X0));
-}
-
-int TKoordSysBasis::YZuPixel(float Y) const
-{
-    return int(Round(Y0 - PixelY * (long double)Y / EinheitY));
-}
-
-void TKoordSysBasis::XWerteBerechnen()
-{
-    for (int i = 0; i <= Seite; ++i)
-        XWerte[i] = PixelZuX(i);
-}
-
-void TKoordSysBasis::YWerteBerechnen()
-{
-    for (int j = 0; j <= Seite; ++j)
-        YWerte[j] = PixelZuY(j);
-}
-
 bool UrsprungPixel(char Ursprung, int& X0, int& Y0)
 {
     switch (Ursprung) {
@@ -136,6 +94,48 @@ void KoordXMarke(Canvas* C, int X0, int Y0, int Pixel, int k, const QString& Tex
 void KoordYMarke(Canvas* C, int X0, int Y0, int Pixel, int k, const QString& Text)
 {
     C->TextOut(X0 + 25, Y0 + 20 - k * Pixel - C->TextHeight(Text) / 2, Text);
+}
+
+TKoordSysBasis::TKoordSysBasis(char Ursprung, char Raster, int X0, int Y0, int EinheitX, int EinheitY, int PixelX,
+                               int PixelY, QChar NameX, QChar NameY, const QString& MassX, const QString& MassY,
+                               int Seite)
+    : Ursprung(Ursprung), Raster(Raster), X0(X0), Y0(Y0), EinheitX(EinheitX), EinheitY(EinheitY), PixelX(PixelX),
+      PixelY(PixelY), NameX(NameX), NameY(NameY), MassX(Masstext(MassX)), MassY(Masstext(MassY)),
+      Seite(std::clamp(Seite, 0, 600))  // at most the 601 stored columns
+{
+    XWerteBerechnen();
+}
+
+float TKoordSysBasis::PixelZuX(int I) const
+{
+    return float((long double)(I - X0) / PixelX * EinheitX);
+}
+
+float TKoordSysBasis::PixelZuY(int J) const
+{
+    return float((long double)(Y0 - J) / PixelY * EinheitY);
+}
+
+int TKoordSysBasis::XZuPixel(float X) const
+{
+    return int(Round(PixelX * (long double)X / EinheitX + X0));
+}
+
+int TKoordSysBasis::YZuPixel(float Y) const
+{
+    return int(Round(Y0 - PixelY * (long double)Y / EinheitY));
+}
+
+void TKoordSysBasis::XWerteBerechnen()
+{
+    for (int i = 0; i <= Seite; ++i)
+        XWerte[i] = PixelZuX(i);
+}
+
+void TKoordSysBasis::YWerteBerechnen()
+{
+    for (int j = 0; j <= Seite; ++j)
+        YWerte[j] = PixelZuY(j);
 }
 
 void TKoordSysBasis::KastenLeeren(Canvas* C) const
