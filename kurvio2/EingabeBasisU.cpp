@@ -90,7 +90,7 @@ float ZahlWert(const QString& Text)
 // ---- The input dialog ----
 
 TfrmEingabeBasis::TfrmEingabeBasis(const TEingabeArt& Art, QWidget* parent)
-    : TfrmEingabeDialog(AnzZeilen, parent), art_(Art)
+    : TfrmEingabeDialog(AnzZeilen, parent, Art.BeendetBeiAbbrechen), art_(Art)
 {
     createComponents();
     verbinden();
@@ -149,12 +149,7 @@ void TfrmEingabeBasis::createComponents()
 
 void TfrmEingabeBasis::FormActivate()
 {
-    verlassen_.clear();
-    CapsLockAus();
-    if (art_.BeendetBeiAbbrechen)
-        EingabeBeendet = false;
-    altAktFkt_ = AktFkt;
-    altErsteEingabe_ = ErsteEingabe;
+    oeffnen();
 
     for (int n = 1; n <= AnzZeilen; ++n) {
         TEingabeZeile& z = Zeile[n];
@@ -225,18 +220,6 @@ bool TfrmEingabeBasis::EditExit(QLineEdit* Edit)
     if (art_.DoppeltBeimVerlassen && FktExistiert(n))
         ok = ablehnen(Edit, MsgKind::Error, QStringLiteral("Diese Funktion existiert schon!"));
     return ok;
-}
-
-void TfrmEingabeBasis::btnAbbrechenClick()
-{
-    verlassen_.clear();
-    AktFkt = altAktFkt_;
-    ErsteEingabe = altErsteEingabe_;
-    for (int n = 1; n <= AnzZeilen; ++n)
-        zeilenSetzen(n, altText_[n], altCheck_[n]);
-    if (art_.BeendetBeiAbbrechen)
-        EingabeBeendet = true;
-    SetModalResult(mrCancel);
 }
 
 void TfrmEingabeBasis::FktInit(int n)

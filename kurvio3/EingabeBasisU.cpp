@@ -121,11 +121,7 @@ void TfrmEingabeBasis::createComponents()
 
 void TfrmEingabeBasis::FormActivate()
 {
-    verlassen_.clear();
-    CapsLockAus();
-    EingabeBeendet = false;
-    altAktFkt_ = AktFkt;
-    altErsteEingabe_ = ErsteEingabe;
+    oeffnen();
 
     for (int n = 1; n <= AnzZeilen; ++n) {
         TEingabeZeile& z = Zeile[n];
@@ -218,17 +214,6 @@ bool TfrmEingabeBasis::EditExit(QLineEdit* Edit)
         return true;
     }
     return zahlPruefen(Edit);
-}
-
-void TfrmEingabeBasis::btnAbbrechenClick()
-{
-    verlassen_.clear();
-    AktFkt = altAktFkt_;
-    ErsteEingabe = altErsteEingabe_;
-    for (int n = 1; n <= AnzZeilen; ++n)
-        zeilenSetzen(n, altText_[n], altCheck_[n]);
-    EingabeBeendet = true;
-    SetModalResult(mrCancel);
 }
 
 void TfrmEingabeBasis::FktInit(int n)

@@ -31,7 +31,6 @@ public:
     void Change(int n) override;
     void edtKeyPress(QLineEdit* Edit, QChar& Key) override;
     bool EditExit(QLineEdit* Edit) override;  // false: the text was refused, the focus is back in an edit
-    void btnAbbrechenClick() override;
 
     // Routines.
     void FktInit(int n) override;

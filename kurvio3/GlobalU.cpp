@@ -5,41 +5,17 @@
 #include <QRegularExpression>
 #include <cmath>
 
-Canvas* FktCanvas = nullptr;
-Canvas* BezCanvas = nullptr;
-Canvas* TabCanvas = nullptr;
-
-int Teil = 0;
-int CursorSchritt = 0;
 int YMin = 0, YMax = 0;
-int X0 = 0, Y0 = 0;
-TColor AktFarbe = clBlack;
 int EinheitY = 0;
-int PixelY = 0;
-int CursorX = 0, CursorY = 0;
 std::array<float, 601> XWerte{};
 std::uint8_t AnzTab = 0;
-std::uint8_t EinfZeile = 0;
 std::uint8_t AktFkt = 0;
 std::uint8_t LinienStaerke = 0;
-bool AktFktAktiv = false;
-bool ErsteEingabe = false;
-bool FktAnzeige = false;
-bool GleichungAnzeige = false;
-bool TabAnzeige = false;
-bool OrdnerAnzeige = false;
-bool ArgMarke = false;
-bool FktMarke = false;
-bool Maximiert = false;
 bool EingabeBeendet = false;
-char OrdnerRichtung = 0;
 int FormLinks = 0;
 int FormOben = 0;
 int FormBreite = 0;
-float SchriftFaktor = 0;
 std::array<TColor, 9> Farben{};
-int ArgMarkeX = 0, ArgMarkeY = 0;
-int FktMarkeX = 0, FktMarkeY = 0;
 
 void GlobalInit()
 {

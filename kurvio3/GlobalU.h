@@ -2,58 +2,28 @@
 // Kurvio3's shared state: the library's globals without the slope read-out canvas and the
 // x scale and y values that only Kurvio2's word problems use, with the explorer window's
 // place on the screen; GlobalInit; and the number routines for integers and fractions.
-#include <GlobalRoutinen.h>
-
-#include "Canvas.h"
-#include "Color.h"
+#include <GlobalBasisU.h>
 
 #include <QString>
 #include <array>
 #include <cstdint>
 
-// Canvases of the open window's paint boxes.
-extern Canvas* FktCanvas;
-extern Canvas* BezCanvas;
-extern Canvas* TabCanvas;
-
-extern int Teil;
-extern int CursorSchritt;
 extern int YMin, YMax;
-extern int X0, Y0;
-extern TColor AktFarbe;
 extern int EinheitY;
-extern int PixelY;
-extern int CursorX, CursorY;
 extern std::array<float, 601> XWerte;
 extern std::uint8_t AnzTab;
-extern std::uint8_t EinfZeile;
 extern std::uint8_t AktFkt;
 extern std::uint8_t LinienStaerke;
-extern bool AktFktAktiv;
-extern bool ErsteEingabe;
-extern bool FktAnzeige;
-extern bool GleichungAnzeige;
-extern bool TabAnzeige;
-extern bool OrdnerAnzeige;
-extern bool ArgMarke;
-extern bool FktMarke;
-extern bool Maximiert;
 extern bool EingabeBeendet;
-extern char OrdnerRichtung;  // 'S' = "Arg => Fkt", 'W' = "Fkt => Arg"
 // Left edge, top edge and width of TfrmTypen1 on the screen, for the argument list; a
 // maximised window may stand left of or above the screen, so they are signed.
 extern int FormLinks;
 extern int FormOben;
 extern int FormBreite;
-extern float SchriftFaktor;
 extern std::array<TColor, 9> Farben;  // 1..8; the functions use 1..5
-extern int ArgMarkeX, ArgMarkeY;
-extern int FktMarkeX, FktMarkeY;
 
 // Only the grid kinds 'L' and 'P' draw a grid; 'S' draws none.
 inline constexpr bool PunktlinienRaster = false;
-
-void GlobalInit();
 
 // The value of the fraction text S ("p/q", minus as "-"): the integer before the first
 // '/' divided by the integer after it. Throws EConvertError when a part is no integer

@@ -70,24 +70,10 @@ float TKoordSys::PixelZuX(float X) const
 void TKoordSys::SetUrsprung(char C)
 {
     Ursprung = C;
-    switch (C) {
-    case 'L':
-        X0 = 0;
-        Y0 = 600;
-        break;
-    case 'M':
-        X0 = 300;
-        Y0 = 300;
-        break;
-    case 'O':
+    if (C == 'O') {  // left middle
         X0 = 0;
         Y0 = 300;
-        break;
-    case 'U':
-        X0 = 300;
-        Y0 = 600;
-        break;
-    default:
+    } else if (!UrsprungPixel(C, X0, Y0)) {
         return;
     }
     PixelX = 40;
@@ -130,9 +116,7 @@ void TKoordSys::GetXWerte(TArg& A) const
 
 void TKoordSys::Zeichnen(Canvas* C) const
 {
-    C->Pen.Width = 1;
-    C->Pen.Color = clWhite;
-    C->Rectangle(0, 0, 640, 640);
+    KoordKastenLeeren(C);
     RasterZeichnen(C);
     AchsenZeichnen(C);
 }
@@ -172,36 +156,14 @@ void TKoordSys::RasterZeichnen(Canvas* C) const
     }
 }
 
+// Font, captions, axes and the choice and places of the labels are the library's; the
+// ticks run from the origin both ways and a label keeps a decimal of a unit step.
 void TKoordSys::AchsenZeichnen(Canvas* C) const
 {
-    C->Pen.Width = 1;
-    C->Pen.Color = clBlack;
-    C->Font.Color = clBlack;
-    C->Font.Name = QStringLiteral("Tahoma");
-    C->Font.SetSize(8);
-    C->Font.Bold = false;
-    C->Font.Italic = false;
-    C->Font.Underline = false;
-
+    KoordSchriftSetzen(C);
+    KoordAchsenMalen(C, X0, Y0, 600, NameX, NameY, MassX, MassY);
     const int ax = X0 + 20;  // column of the y axis
     const int ay = Y0 + 20;  // row of the x axis
-
-    // Captions: letter, blank, unit text.
-    const QString TextX = NameX + QLatin1Char(' ') + MassX;
-    C->TextOut(638 - C->TextWidth(TextX), ay + 5, TextX);
-    C->TextOut(ax + 8, 3, NameY + QLatin1Char(' ') + MassY);
-
-    // Axes with arrow heads.
-    Linie(C, 10, ay, 626, ay);
-    C->MoveTo(625, ay - 3);
-    C->LineTo(625, ay + 3);
-    C->LineTo(638, ay);
-    C->LineTo(625, ay - 3);
-    Linie(C, ax, 630, ax, 14);
-    C->MoveTo(ax - 3, 15);
-    C->LineTo(ax + 4, 15);
-    C->LineTo(ax, 2);
-    C->LineTo(ax - 3, 15);
 
     // Ticks counted from the origin both ways; the one a step right of and the one a step
     // above the origin are red.
@@ -227,27 +189,7 @@ void TKoordSys::AchsenZeichnen(Canvas* C) const
 
     C->TextOut(ax - 9, ay + 2, QStringLiteral("0"));
 
-    auto xMarke = [&](int k) {
-        const QString t = Marke(k, EinheitX);
-        C->TextOut(ax + k * PixelX - C->TextWidth(t) / 2, ay + 4, t);
-    };
-    auto yMarke = [&](int k) {
-        const QString t = Marke(k, EinheitY);
-        C->TextOut(ax + 5, ay - k * PixelY - C->TextHeight(t) / 2, t);
-    };
-    for (int k : {1, 5, 10}) {
-        xMarke(k);
-        yMarke(k);
-    }
-    if (Ursprung == 'L') {
-        for (int k : {15, 20, 25}) {
-            if (ax + k * PixelX < 620)
-                xMarke(k);
-            if (ay - k * PixelY > 20)
-                yMarke(k);
-        }
-    } else if (Ursprung == 'U') {
-        for (int k : {15, 20, 25})
-            yMarke(k);
-    }
+    KoordMarkenSetzen(
+        Ursprung, X0, Y0, PixelX, PixelY, [&](int k) { KoordXMarke(C, X0, Y0, PixelX, k, Marke(k, EinheitX)); },
+        [&](int k) { KoordYMarke(C, X0, Y0, PixelY, k, Marke(k, EinheitY)); });
 }

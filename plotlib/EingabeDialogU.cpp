@@ -16,7 +16,10 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-TfrmEingabeDialog::TfrmEingabeDialog(int Zeilen, QWidget* parent) : TForm(parent), zeilen_(Zeilen) {}
+TfrmEingabeDialog::TfrmEingabeDialog(int Zeilen, QWidget* parent, bool BeendetBeiAbbrechen)
+    : TForm(parent), zeilen_(Zeilen), beendetBeiAbbrechen_(BeendetBeiAbbrechen)
+{
+}
 
 void TfrmEingabeDialog::ueberschriftAnlegen(const QString& Text, const QRect& Rahmen)
 {
@@ -158,6 +161,28 @@ void TfrmEingabeDialog::btnOkClick()
         EingabeBeendet = true;
     }
     SetModalResult(mrOk);
+}
+
+void TfrmEingabeDialog::oeffnen()
+{
+    verlassen_.clear();
+    CapsLockAus();
+    if (beendetBeiAbbrechen_)
+        EingabeBeendet = false;
+    altAktFkt_ = AktFkt;
+    altErsteEingabe_ = ErsteEingabe;
+}
+
+void TfrmEingabeDialog::btnAbbrechenClick()
+{
+    verlassen_.clear();
+    AktFkt = altAktFkt_;
+    ErsteEingabe = altErsteEingabe_;
+    for (int n = 1; n <= zeilen_; ++n)
+        zeilenSetzen(n, altText_[n], altCheck_[n]);
+    if (beendetBeiAbbrechen_)
+        EingabeBeendet = true;
+    SetModalResult(mrCancel);
 }
 
 void TfrmEingabeDialog::reject()

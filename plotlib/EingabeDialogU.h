@@ -3,7 +3,7 @@
 // and number edits, the groups " Farben " and " Linien ", help, Abbrechen and OK. A
 // program's dialog makes the components, then calls verbinden(); it brings what its
 // dialogs differ in: the range box, the key filter, the leave check of an edit, the check
-// at OK, the terms, taking over a row, opening and Abbrechen.
+// at OK, the terms, taking over a row and how opening sets the rows.
 #include <EingabeZeilenU.h>
 
 #include "Color.h"
@@ -59,7 +59,8 @@ public:
     void grpFarbenClick();
     void grpLinienClick();
     void btnOkClick();
-    virtual void btnAbbrechenClick() = 0;
+    // Back to the state at opening: current function, first-input state, texts and checks.
+    virtual void btnAbbrechenClick();
 
     // Routines.
     bool FktExistiert(int n) const;  // another row's first edit holds the same text
@@ -71,7 +72,8 @@ public:
     void reject() override;  // Esc and the title bar's close box: as Abbrechen
 
 protected:
-    TfrmEingabeDialog(int Zeilen, QWidget* parent);
+    // BeendetBeiAbbrechen: EingabeBeendet is false from opening and true again on Abbrechen.
+    TfrmEingabeDialog(int Zeilen, QWidget* parent, bool BeendetBeiAbbrechen = true);
 
     // Making the components: the red heading, row n (its frame in the dialog; check box,
     // colour panel and line sample by their top left corner in the frame; no edits) and
@@ -84,6 +86,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Every checked row before anything is applied at OK.
     virtual bool eingabenPruefen() = 0;
+    // The start of every opening: no leave check due, Caps Lock off, the input unfinished
+    // and the current function and first-input state remembered for Abbrechen.
+    void oeffnen();
 
     int zeileVon(const QLineEdit* Edit) const;
     bool zeileLeer(int n) const;
@@ -105,4 +110,5 @@ protected:
 
 private:
     int zeilen_;
+    bool beendetBeiAbbrechen_;
 };

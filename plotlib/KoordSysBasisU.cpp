@@ -22,6 +22,80 @@ QString Masstext(const QString& Text)
     return (QLatin1Char('[') + t + QLatin1Char(']')).left(10);
 }
 
+bool UrsprungPixel(char Ursprung, int& X0, int& Y0)
+{
+    switch (Ursprung) {
+    case 'L':
+        X0 = 0;
+        Y0 = 600;
+        return true;
+    case 'M':
+        X0 = 300;
+        Y0 = 300;
+        return true;
+    case 'U':
+        X0 = 300;
+        Y0 = 600;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void KoordKastenLeeren(Canvas* C)
+{
+    C->Pen.Width = 1;
+    C->Pen.Color = clWhite;
+    C->Rectangle(0, 0, 640, 640);
+}
+
+void KoordSchriftSetzen(Canvas* C)
+{
+    C->Font.Color = clBlack;
+    C->Font.Name = QStringLiteral("Tahoma");
+    C->Font.SetSize(8);
+    C->Font.Bold = false;
+    C->Font.Italic = false;
+    C->Font.Underline = false;
+}
+
+void KoordAchsenMalen(Canvas* C, int X0, int Y0, int Seite, QChar NameX, QChar NameY, const QString& MassX,
+                      const QString& MassY)
+{
+    C->Pen.Width = 1;
+    C->Pen.Color = clBlack;
+    const int ax = X0 + 20;    // column of the y axis
+    const int ay = Y0 + 20;    // row of the x axis
+    const int e = Seite + 38;  // right end of the x axis
+
+    // Captions: letter, blank, unit text.
+    const QString TextX = NameX + QLatin1Char(' ') + MassX;
+    C->TextOut(e - C->TextWidth(TextX), ay + 5, TextX);
+    C->TextOut(ax + 8, 3, NameY + QLatin1Char(' ') + MassY);
+
+    // Axes with arrow heads.
+    Linie(C, 10, ay, e - 12, ay);
+    C->MoveTo(e - 13, ay - 3);
+    C->LineTo(e - 13, ay + 3);
+    C->LineTo(e, ay);
+    C->LineTo(e - 13, ay - 3);
+    Linie(C, ax, Seite + 30, ax, 14);
+    C->MoveTo(ax - 3, 15);
+    C->LineTo(ax + 4, 15);
+    C->LineTo(ax, 2);
+    C->LineTo(ax - 3, 15);
+}
+
+void KoordXMarke(Canvas* C, int X0, int Y0, int Pixel, int k, const QString& Text)
+{
+    C->TextOut(X0 + 20 + k * Pixel - C->TextWidth(Text) / 2, Y0 + 24, Text);
+}
+
+void KoordYMarke(Canvas* C, int X0, int Y0, int Pixel, int k, const QString& Text)
+{
+    C->TextOut(X0 + 25, Y0 + 20 - k * Pixel - C->TextHeight(Text) / 2, Text);
+}
+
 TKoordSysBasis::TKoordSysBasis(char Ursprung, char Raster, int X0, int Y0, int EinheitX, int EinheitY, int PixelX,
                                int PixelY, QChar NameX, QChar NameY, const QString& MassX, const QString& MassY,
                                int Seite)
@@ -66,9 +140,7 @@ void TKoordSysBasis::YWerteBerechnen()
 
 void TKoordSysBasis::KastenLeeren(Canvas* C) const
 {
-    C->Pen.Width = 1;
-    C->Pen.Color = clWhite;
-    C->Rectangle(0, 0, 640, 640);
+    KoordKastenLeeren(C);
 }
 
 void TKoordSysBasis::RasterMalen(Canvas* C, bool MitPunktlinien) const
@@ -95,42 +167,18 @@ void TKoordSysBasis::RasterMalen(Canvas* C, bool MitPunktlinien) const
 
 void TKoordSysBasis::AchsenMalen(Canvas* C) const
 {
-    C->Font.Color = clBlack;
-    C->Font.Name = QStringLiteral("Tahoma");
-    C->Font.SetSize(8);
-    C->Font.Bold = false;
-    C->Font.Italic = false;
-    C->Font.Underline = false;
+    KoordSchriftSetzen(C);
     AchsenStricheMalen(C);
     C->TextOut(X0 + 20 - 9, Y0 + 20 + 2, QStringLiteral("0"));
 }
 
 void TKoordSysBasis::AchsenStricheMalen(Canvas* C) const
 {
-    C->Pen.Width = 1;
-    C->Pen.Color = clBlack;
-    const int ax = X0 + 20;    // column of the y axis
-    const int ay = Y0 + 20;    // row of the x axis
-    const int e = Seite + 38;  // right end of the x axis
+    KoordAchsenMalen(C, X0, Y0, Seite, NameX, NameY, MassX, MassY);
+    const int ax = X0 + 20;  // column of the y axis
+    const int ay = Y0 + 20;  // row of the x axis
     const int nx = Seite / PixelX;
     const int ny = Seite / PixelY;
-
-    // Captions: letter, blank, unit text.
-    const QString TextX = NameX + QLatin1Char(' ') + MassX;
-    C->TextOut(e - C->TextWidth(TextX), ay + 5, TextX);
-    C->TextOut(ax + 8, 3, NameY + QLatin1Char(' ') + MassY);
-
-    // Axes with arrow heads.
-    Linie(C, 10, ay, e - 12, ay);
-    C->MoveTo(e - 13, ay - 3);
-    C->LineTo(e - 13, ay + 3);
-    C->LineTo(e, ay);
-    C->LineTo(e - 13, ay - 3);
-    Linie(C, ax, Seite + 30, ax, 14);
-    C->MoveTo(ax - 3, 15);
-    C->LineTo(ax + 4, 15);
-    C->LineTo(ax, 2);
-    C->LineTo(ax - 3, 15);
 
     // Ticks; the one a step right of and above the origin is red.
     const TColor rot = RGB(255, 0, 0);
@@ -153,11 +201,10 @@ void TKoordSysBasis::XMarke(Canvas* C, int k) const
 
 void TKoordSysBasis::XMarke(Canvas* C, int k, const QString& Text) const
 {
-    C->TextOut(X0 + 20 + k * PixelX - C->TextWidth(Text) / 2, Y0 + 24, Text);
+    KoordXMarke(C, X0, Y0, PixelX, k, Text);
 }
 
 void TKoordSysBasis::YMarke(Canvas* C, int k) const
 {
-    const QString t = IntToStr(k * EinheitY);
-    C->TextOut(X0 + 25, Y0 + 20 - k * PixelY - C->TextHeight(t) / 2, t);
+    KoordYMarke(C, X0, Y0, PixelY, k, IntToStr(k * EinheitY));
 }

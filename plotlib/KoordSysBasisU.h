@@ -13,6 +13,48 @@
 // the whole again cut to 10.
 QString Masstext(const QString& Text);
 
+// Pieces of the drawing that a coordinate system with other unit types (Kurvio5's) shares
+// with TKoordSysBasis. The origin lies at plot column X0, row Y0 of a plot square of Seite
+// pixels, 20 pixels in from the left and top edge of the 640 x 640 box.
+
+// The origin pixel of origin 'L' (bottom left), 'M' (middle) or 'U' (bottom middle) of the
+// 600-pixel plot square; false, and X0 and Y0 unchanged, for another origin.
+bool UrsprungPixel(char Ursprung, int& X0, int& Y0);
+// Clears the box: white pen, the canvas's brush.
+void KoordKastenLeeren(Canvas* C);
+// Black Tahoma 8, upright and plain: the font of the axes' lettering.
+void KoordSchriftSetzen(Canvas* C);
+// The captions (letter, blank, unit text) and the two axes with arrow heads, in black.
+void KoordAchsenMalen(Canvas* C, int X0, int Y0, int Seite, QChar NameX, QChar NameY, const QString& MassX,
+                      const QString& MassY);
+// Text as the label of grid step k of Pixel pixels: under the x axis, centred on its tick,
+// or right of the y axis, centred on its tick.
+void KoordXMarke(Canvas* C, int X0, int Y0, int Pixel, int k, const QString& Text);
+void KoordYMarke(Canvas* C, int X0, int Y0, int Pixel, int k, const QString& Text);
+
+// The grid steps that get a label in the 600-pixel plot box: 1, 5 and 10 on both axes; for
+// origin 'L' also 15, 20 and 25 where they lie inside the plot square, for 'U' on the y
+// axis. XMarke(k) and YMarke(k) write the label of step k.
+template <class FX, class FY>
+void KoordMarkenSetzen(char Ursprung, int X0, int Y0, int PixelX, int PixelY, FX XMarke, FY YMarke)
+{
+    for (int k : {1, 5, 10}) {
+        XMarke(k);
+        YMarke(k);
+    }
+    if (Ursprung == 'L') {
+        for (int k : {15, 20, 25}) {
+            if (X0 + 20 + k * PixelX < 620)
+                XMarke(k);
+            if (Y0 + 20 - k * PixelY > 20)
+                YMarke(k);
+        }
+    } else if (Ursprung == 'U') {
+        for (int k : {15, 20, 25})
+            YMarke(k);
+    }
+}
+
 class TKoordSysBasis {
 public:
     // Stores the values and fills XWerte; the visible y range is left to the caller.

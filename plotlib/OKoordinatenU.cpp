@@ -35,22 +35,8 @@ void TKoordSys::BereichSetzen()
 void TKoordSys::SetUrsprung(char C)
 {
     Ursprung = C;
-    switch (C) {
-    case 'L':
-        X0 = 0;
-        Y0 = 600;
-        break;
-    case 'M':
-        X0 = 300;
-        Y0 = 300;
-        break;
-    case 'U':
-        X0 = 300;
-        Y0 = 600;
-        break;
-    default:
+    if (!UrsprungPixel(C, X0, Y0))
         return;
-    }
     PixelX = 20;
     PixelY = 20;
     BereichSetzen();
@@ -79,22 +65,6 @@ void TKoordSys::RasterZeichnen(Canvas* C) const
 void TKoordSys::AchsenZeichnen(Canvas* C) const
 {
     AchsenMalen(C);
-    // Tick labels: steps 1, 5 and 10, for 'L' and 'U' also 15, 20 and 25 where they fit.
-    const int ax = X0 + 20;
-    const int ay = Y0 + 20;
-    for (int k : {1, 5, 10}) {
-        XMarke(C, k);
-        YMarke(C, k);
-    }
-    if (Ursprung == 'L') {
-        for (int k : {15, 20, 25}) {
-            if (ax + k * PixelX < 620)
-                XMarke(C, k);
-            if (ay - k * PixelY > 20)
-                YMarke(C, k);
-        }
-    } else if (Ursprung == 'U') {
-        for (int k : {15, 20, 25})
-            YMarke(C, k);
-    }
+    KoordMarkenSetzen(
+        Ursprung, X0, Y0, PixelX, PixelY, [&](int k) { XMarke(C, k); }, [&](int k) { YMarke(C, k); });
 }
