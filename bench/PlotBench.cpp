@@ -1,14 +1,9 @@
 // Speed of the plot box of the linear-functions window: a full repaint with eight
 // graphs at line widths 1, 2 and 3, a cursor step, a mouse move and a drag move, each
 // beside a bare QPainter drawing the same polylines on an image of the same size.
-#include "EinfuegenU.h"
-#include "Eingabe2U.h"
-#include "GlobalU.h"
-#include "KoordinatenU.h"
-#include "Linear1U.h"
-#include "OEingabeU.h"
-#include "PaintBox.h"
+#include "AchtGeraden.h"
 #include "BoxBench.h"
+#include "PaintBox.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,15 +20,11 @@ namespace {
 TfrmLinear1* Fenster = nullptr;
 int Breite = 0;
 
-// Eight lines y = k·x + d, some of them leaving the box at the top or bottom edge.
+// The eight lines at the given line width.
 void Einrichten(int linienStaerke)
 {
     if (!Fenster) {
-        frmKoordinaten = new TfrmKoordinaten;
-        frmEinfuegen = new TfrmEinfuegen;
-        frmEingabe2 = new TfrmEingabe2;
-        SchriftFaktor = 1;
-        Maximiert = false;
+        Linear1Umgebung();
         Teil = 3;
         Fenster = new TfrmLinear1;
         Fenster->show();
@@ -44,19 +35,7 @@ void Einrichten(int linienStaerke)
         return;
     Breite = linienStaerke;
     LinienStaerke = std::uint8_t(linienStaerke);
-    const float k[MaxFkt] = {0.25f, -0.5f, 1.0f, -1.5f, 2.0f, -3.0f, 0.75f, -0.125f};
-    const float d[MaxFkt] = {1.0f, -2.0f, 3.5f, 0.5f, -4.0f, 6.0f, -7.0f, 2.5f};
-    for (int i = 1; i <= MaxFkt; ++i) {
-        Fkt[i]->Aktiv = true;
-        Fkt[i]->K = k[i - 1];
-        Fkt[i]->D = d[i - 1];
-        Fkt[i]->Term = QStringLiteral("x");
-        Fkt[i]->Geaendert = true;
-    }
-    AktFkt = 1;
-    AktFktAktiv = true;
-    EingabeBeendet = true;
-    Fenster->FunktionenUebernehmen();
+    AchtGeradenUebernehmen(Fenster);
     for (int i = 1; i <= MaxFkt; ++i)
         Fkt[i]->Geaendert = false;
     QApplication::processEvents();

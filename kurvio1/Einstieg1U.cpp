@@ -1,6 +1,6 @@
 #include "Einstieg1U.h"
 
-#include "../kurvio3/ErgaenzungU.h"
+#include "ErgaenzungU.h"
 #include "GlobalU.h"
 #include "KoordinatenU.h"
 #include "OCursorU.h"

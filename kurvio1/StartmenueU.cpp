@@ -1,9 +1,9 @@
 #include "StartmenueU.h"
 
-#include "../kurvio3/ErgaenzungU.h"
 #include "EinfuegenU.h"
 #include "Einstieg1U.h"
 #include "Einstieg2U.h"
+#include "ErgaenzungU.h"
 #include "FktEinstellungenU.h"
 #include "GlobalU.h"
 #include "KoordinatenU.h"

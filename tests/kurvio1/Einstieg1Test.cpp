@@ -1,9 +1,9 @@
 // The model window of "Wanderweg", "Diskuswurf" and "Rettungshubschrauber", driven as a
 // learner drives it: keys, mouse, status-bar clicks and menu items, then the model, the
 // messages and the pixels of the plot box.
-#include "../kurvio3/ErgaenzungU.h"
 #include "Bildschirm.h"
 #include "Einstieg1U.h"
+#include "ErgaenzungU.h"
 #include "FktEinstellungenU.h"
 #include "GlobalU.h"
 #include "Help.h"

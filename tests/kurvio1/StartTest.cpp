@@ -1,9 +1,9 @@
 // The start window of Kurvio1 and its scenario menu, driven with mouse clicks on the menu
 // bar: each item opens its scenario's window with Teil set, and the start window comes
 // back however that window closes.
-#include "../kurvio3/ErgaenzungU.h"
 #include "Einstieg1U.h"
 #include "Einstieg2U.h"
+#include "ErgaenzungU.h"
 #include "GlobalU.h"
 #include "KoordinatenU.h"
 #include "OEingabeU.h"

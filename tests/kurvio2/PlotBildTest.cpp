@@ -1,11 +1,6 @@
 // The plot box with eight graphs at every line width stays exactly as it was drawn: the
 // pixels of the graph colours are compared with checksums of the established output.
-#include "EinfuegenU.h"
-#include "Eingabe2U.h"
-#include "GlobalU.h"
-#include "KoordinatenU.h"
-#include "Linear1U.h"
-#include "OEingabeU.h"
+#include "AchtGeraden.h"
 #include "PaintBox.h"
 #include "Pause.h"
 
@@ -33,14 +28,7 @@ QByteArray Graphenmaske(const QImage& bild)
 
 TEST(PlotBild, EightGraphsAtEveryLineWidthKeepTheirPixels)
 {
-    if (!frmKoordinaten)
-        frmKoordinaten = new TfrmKoordinaten;
-    if (!frmEinfuegen)
-        frmEinfuegen = new TfrmEinfuegen;
-    if (!frmEingabe2)
-        frmEingabe2 = new TfrmEingabe2;
-    SchriftFaktor = 1;
-    Maximiert = false;
+    Linear1Umgebung();
     ResetPauseStats();
     const std::uint8_t staerkeVorher = LinienStaerke;
 
@@ -59,20 +47,7 @@ TEST(PlotBild, EightGraphsAtEveryLineWidthKeepTheirPixels)
         frm->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frm));
         LinienStaerke = std::uint8_t(f.staerke);
-        // Lines that cross the box, leave it at the top or bottom edge and come back.
-        const float k[MaxFkt] = {0.25f, -0.5f, 1.0f, -1.5f, 2.0f, -3.0f, 0.75f, -0.125f};
-        const float d[MaxFkt] = {1.0f, -2.0f, 3.5f, 0.5f, -4.0f, 6.0f, -7.0f, 2.5f};
-        for (int i = 1; i <= MaxFkt; ++i) {
-            Fkt[i]->Aktiv = true;
-            Fkt[i]->K = k[i - 1];
-            Fkt[i]->D = d[i - 1];
-            Fkt[i]->Term = QStringLiteral("x");
-            Fkt[i]->Geaendert = true;
-        }
-        AktFkt = 1;
-        AktFktAktiv = true;
-        EingabeBeendet = true;
-        frm->FunktionenUebernehmen();
+        AchtGeradenUebernehmen(frm);
         frm->pntFkt->Repaint();
         const QByteArray maske = Graphenmaske(frm->pntFkt->Surface());
         for (int i = 1; i <= MaxFkt; ++i)

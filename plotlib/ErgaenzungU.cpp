@@ -1,4 +1,4 @@
-#include "ErgaenzungU.h"
+#include <ErgaenzungU.h>
 
 #include <GlobalU.h>
 #include <OCursorU.h>

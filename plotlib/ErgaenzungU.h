@@ -26,8 +26,8 @@
 // The dialog frmErgaenzung is created on first use unless the program created it; the
 // program deletes it when it ends.
 //
-// Kurvio5 and Kurvio1 compile this unit from kurvio3/ with their own folder first on the
-// include path (their GlobalU, OEingabeU, OCursorU).
+// Each program compiles this unit with its own folder first on the include path (its
+// GlobalU, OEingabeU, OCursorU).
 //
 // Programs with other samples (several per column, a model, a start minute) fill a
 // TErgBefehl themselves and call Ergaenzen(TErgBefehl).
