@@ -2,6 +2,7 @@
 // learner drives it: keys, mouse, status-bar clicks and menu items, then the model, the
 // messages and the pixels of the plot box.
 #include "../kurvio3/ErgaenzungU.h"
+#include "Bildschirm.h"
 #include "Einstieg1U.h"
 #include "FktEinstellungenU.h"
 #include "GlobalU.h"
@@ -594,4 +595,20 @@ TEST_F(Einstieg1, GrabHikeWithPointsGuideLinesAndTable)
     for (int x = 0; x < tab.width(); ++x)
         lila += FromQColor(QColor(tab.pixel(x, 6 * 19 + 18))) == Lila;
     EXPECT_GT(lila, 0);
+}
+
+class DesktopEinstieg1 : public Einstieg1 {};
+
+// Each scenario maximised, as the start window opens it on a small screen: the status bar
+// stays on the window's bottom edge.
+TEST_F(DesktopEinstieg1, MaximiertMitStatusleisteUnten)
+{
+    if (!AufEchtemBildschirm())
+        GTEST_SKIP() << "nur auf einem X-Server (tests/desktop/xsitzung.sh)";
+    Maximiert = true;
+    for (int teil : {1, 2, 4}) {
+        Oeffnen(teil);
+        PruefeStatusleisteUnten(frm, frm->SBar);
+        frm->close();
+    }
 }
