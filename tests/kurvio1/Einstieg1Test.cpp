@@ -703,4 +703,16 @@ TEST_F(DesktopEinstieg1, FesteGroesseAusserhalbDesMaximiertenZustands)
     frmStart->hide();
 }
 
+// Each scenario maximised, as the start window opens it on a small screen: the status bar
+// stays on the window's bottom edge.
+TEST_F(DesktopEinstieg1, MaximiertMitStatusleisteUnten)
+{
+    Maximiert = true;
+    for (int teil : {1, 2, 4}) {
+        Oeffnen(teil);
+        PruefeStatusleisteUnten(frm, frm->SBar);
+        frm->close();
+    }
+}
+
 }  // namespace

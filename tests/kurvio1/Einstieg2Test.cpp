@@ -14,6 +14,7 @@
 #include "SzenarienU.h"
 #include "TextU.h"
 
+#include "Bildschirm.h"
 #include "Help.h"
 #include "PaintBox.h"
 #include "Recorders.h"
@@ -535,4 +536,20 @@ TEST_F(Einstieg2, ShareTurnoverConnectedPicture)
     QApplication::processEvents();
     SaveGrab(frm->grab().toImage(), QStringLiteral("einstieg2-aktienumsatz"));
     EXPECT_EQ(Pruefen(), QStringLiteral("Alle Punkte wurden richtig eingegeben"));
+}
+
+class DesktopEinstieg2 : public Einstieg2 {};
+
+// Each scenario maximised, as the start window opens it on a small screen: the status bar
+// stays on the window's bottom edge.
+TEST_F(DesktopEinstieg2, MaximiertMitStatusleisteUnten)
+{
+    if (!AufEchtemBildschirm())
+        GTEST_SKIP() << "nur auf einem X-Server (tests/desktop/xsitzung.sh)";
+    Maximiert = true;
+    for (int teil : {3, 5}) {
+        Oeffnen(teil, 1, 1);
+        PruefeStatusleisteUnten(frm.get(), frm->SBar);
+        frm->close();
+    }
 }

@@ -2,6 +2,7 @@
 // learner drives it: keys, mouse and menu shortcuts on the shown window.
 #include "Linear1U.h"
 
+#include "Bildschirm.h"
 #include "EinfuegenU.h"
 #include "Eingabe2U.h"
 #include "GlobalU.h"
@@ -1317,6 +1318,22 @@ TEST_F(Linear1, WindowPicture)
     Taste(Qt::Key_F5);
     EXPECT_EQ(AnzTab, 4);
     SaveGrab(frm->grab().toImage(), "Linear1");
+}
+
+class DesktopLinear1 : public Linear1 {};
+
+// Maximised, as the start window opens it on a small screen: the status bar stays on the
+// window's bottom edge in every part.
+TEST_F(DesktopLinear1, MaximiertMitStatusleisteUnten)
+{
+    if (!AufEchtemBildschirm())
+        GTEST_SKIP() << "nur auf einem X-Server (tests/desktop/xsitzung.sh)";
+    Maximiert = true;
+    for (int teil : {1, 2, 3}) {
+        Oeffnen(teil);
+        PruefeStatusleisteUnten(frm, frm->SBar);
+        frm->close();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "GlobalU.h"
 #include "Help.h"
 #include "Koordinaten4U.h"
+#include "MaximiertOeffnen.h"
 #include "OCursorU.h"
 #include "ODreieckU.h"
 #include "OEingabeU.h"
@@ -697,4 +698,15 @@ TEST_F(Linear4, CoordinateSystemPictureGoesToTheClipboard)
     frm->Bitmap2->trigger();
     SetSavePictureDialogHook(alt);
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(640, 640));
+}
+
+class DesktopLinear4 : public Linear4 {};
+
+// Opened again maximised, as the start window opens it on a small screen: the status bar
+// stays on the window's bottom edge.
+TEST_F(DesktopLinear4, MaximiertMitStatusleisteUnten)
+{
+    if (!AufEchtemBildschirm())
+        GTEST_SKIP() << "nur auf einem X-Server (tests/desktop/xsitzung.sh)";
+    MaximiertWiederOeffnen(frm, Maximiert, frm->SBar);
 }

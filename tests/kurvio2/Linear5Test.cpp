@@ -7,6 +7,7 @@
 #include "GeradenU.h"
 #include "GlobalU.h"
 #include "Koordinaten5U.h"
+#include "MaximiertOeffnen.h"
 #include "OCursorU.h"
 #include "OEingabeU.h"
 #include "OKoordinatenU.h"
@@ -682,4 +683,15 @@ TEST_F(Linear5, ReopeningStartsAfresh)
     EXPECT_EQ(Panel(TfrmLinear5::PanelBeweglichAn), "ein");
     EXPECT_EQ(CursorX, 0);
     EXPECT_EQ(CursorY, 600);
+}
+
+class DesktopLinear5 : public Linear5 {};
+
+// Opened again maximised, as the start window opens it on a small screen: the status bar
+// stays on the window's bottom edge.
+TEST_F(DesktopLinear5, MaximiertMitStatusleisteUnten)
+{
+    if (!AufEchtemBildschirm())
+        GTEST_SKIP() << "nur auf einem X-Server (tests/desktop/xsitzung.sh)";
+    MaximiertWiederOeffnen(frm, Maximiert, frm->SBar);
 }

@@ -6,6 +6,7 @@
 #include "GlobalU.h"
 #include "Help.h"
 #include "Koordinaten6U.h"
+#include "MaximiertOeffnen.h"
 #include "OEingabeU.h"
 #include "OKoordinatenU.h"
 #include "PaintBox.h"
@@ -582,6 +583,17 @@ TEST_F(Linear6, HelpAndCoordinateSystemPicture)
     frm->Bitmap2->trigger();
     SetSavePictureDialogHook(altSpeichern);
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(640, 640));
+}
+
+class DesktopLinear6 : public Linear6 {};
+
+// Opened again maximised, as the start window opens it on a small screen. The window has
+// no status bar: its client area fills the window.
+TEST_F(DesktopLinear6, MaximiertFuelltDieKlientflaeche)
+{
+    if (!AufEchtemBildschirm())
+        GTEST_SKIP() << "nur auf einem X-Server (tests/desktop/xsitzung.sh)";
+    MaximiertWiederOeffnen(frm, Maximiert, frm->Client);
 }
 
 }  // namespace

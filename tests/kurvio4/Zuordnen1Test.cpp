@@ -8,6 +8,7 @@
 #include "Flaeche.h"
 #include "Global1U.h"
 #include "Help.h"
+#include "MaximiertOeffnen.h"
 #include "NachDenBalken.h"
 #include "OEingabe1U.h"
 #include "PaintBox.h"
@@ -833,6 +834,15 @@ TEST_F(DesktopZuordnen1, MarkenAufDerFensterflaeche)
             EXPECT_GT(Anzahl(foto, r, [flaeche](QRgb p) { return p != flaeche; }), 20);
         }
     EXPECT_EQ(gesehen, 2);
+}
+
+// Opened again maximised, as the start window opens it on a small screen. The window has
+// no status bar: its client area, with the formula boxes at its foot, fills the window.
+TEST_F(DesktopZuordnen1, MaximiertFuelltDieKlientflaeche)
+{
+    if (!AufEchtemBildschirm())
+        GTEST_SKIP() << "nur auf einem X-Server (tests/desktop/xsitzung.sh)";
+    MaximiertWiederOeffnen(frm, Maximiert, frm->Client);
 }
 
 }  // namespace

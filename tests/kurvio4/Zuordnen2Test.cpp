@@ -10,6 +10,7 @@
 #include "FormelU.h"
 #include "Global2U.h"
 #include "Help.h"
+#include "MaximiertOeffnen.h"
 #include "NachDenBalken.h"
 #include "OEingabe2U.h"
 #include "PaintBox.h"
@@ -718,6 +719,17 @@ TEST_F(Zuordnen2, Hilfe)
     Menue(frm->Schwierigkeit);
     EXPECT_EQ(kontexte, (std::vector<int>{200, 200, 210}));
     SetHelpHook(vorher);
+}
+
+class DesktopZuordnen2 : public Zuordnen2 {};
+
+// Opened again maximised, as the start window opens it on a small screen. The window has
+// no status bar: its client area fills the window.
+TEST_F(DesktopZuordnen2, MaximiertFuelltDieKlientflaeche)
+{
+    if (!AufEchtemBildschirm())
+        GTEST_SKIP() << "nur auf einem X-Server (tests/desktop/xsitzung.sh)";
+    MaximiertWiederOeffnen(frm, Maximiert, frm->Client);
 }
 
 }  // namespace

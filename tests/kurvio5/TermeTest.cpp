@@ -8,6 +8,7 @@
 #include "ErgaenzungU.h"
 #include "GlobalU.h"
 #include "KoordinatenU.h"
+#include "MaximiertOeffnen.h"
 #include "OCursorU.h"
 #include "OEingabeU.h"
 #include "OKoordinatenU.h"
@@ -690,6 +691,24 @@ TEST(TermeErgaenzung, HitsAtDensity2LandOnTheEvenColumn)
     ASSERT_EQ(S.Treffer.size(), 2u);
     EXPECT_EQ(S.Treffer[0].Spalte, 0);
     EXPECT_EQ(S.Treffer[1].Spalte, 2);
+}
+
+class DesktopTerme : public Terme {
+protected:
+    void TearDown() override
+    {
+        Terme::TearDown();
+        Maximiert = false;
+    }
+};
+
+// Opened again maximised, as the start window opens it on a small screen: the status bar
+// stays on the window's bottom edge.
+TEST_F(DesktopTerme, MaximiertMitStatusleisteUnten)
+{
+    if (!AufEchtemBildschirm())
+        GTEST_SKIP() << "nur auf einem X-Server (tests/desktop/xsitzung.sh)";
+    MaximiertWiederOeffnen(frm, Maximiert, frm->SBar);
 }
 
 }  // namespace
