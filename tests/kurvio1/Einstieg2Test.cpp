@@ -540,7 +540,7 @@ TEST_F(Einstieg2, ShareTurnoverConnectedPicture)
 
 class DesktopEinstieg2 : public Einstieg2 {};
 
-// Each scenario maximised, as the start window opens it on a small screen: the status bar
+// Each scenario maximised, as the start window opens it on a 1024 x 768 screen: the status bar
 // stays on the window's bottom edge.
 TEST_F(DesktopEinstieg2, MaximiertMitStatusleisteUnten)
 {

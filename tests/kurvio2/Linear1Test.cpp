@@ -1322,7 +1322,7 @@ TEST_F(Linear1, WindowPicture)
 
 class DesktopLinear1 : public Linear1 {};
 
-// Maximised, as the start window opens it on a small screen: the status bar stays on the
+// Maximised, as the start window opens it on a 1024 x 768 screen: the status bar stays on the
 // window's bottom edge in every part.
 TEST_F(DesktopLinear1, MaximiertMitStatusleisteUnten)
 {

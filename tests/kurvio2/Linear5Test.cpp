@@ -687,7 +687,7 @@ TEST_F(Linear5, ReopeningStartsAfresh)
 
 class DesktopLinear5 : public Linear5 {};
 
-// Opened again maximised, as the start window opens it on a small screen: the status bar
+// Opened again maximised, as the start window opens it on a 1024 x 768 screen: the status bar
 // stays on the window's bottom edge.
 TEST_F(DesktopLinear5, MaximiertMitStatusleisteUnten)
 {

@@ -587,7 +587,7 @@ TEST_F(Linear6, HelpAndCoordinateSystemPicture)
 
 class DesktopLinear6 : public Linear6 {};
 
-// Opened again maximised, as the start window opens it on a small screen. The window has
+// Opened again maximised, as the start window opens it on a 1024 x 768 screen. The window has
 // no status bar: its client area fills the window.
 TEST_F(DesktopLinear6, MaximiertFuelltDieKlientflaeche)
 {

@@ -836,7 +836,7 @@ TEST_F(DesktopZuordnen1, MarkenAufDerFensterflaeche)
     EXPECT_EQ(gesehen, 2);
 }
 
-// Opened again maximised, as the start window opens it on a small screen. The window has
+// Opened again maximised, as the start window opens it on a 1024 x 768 screen. The window has
 // no status bar: its client area, with the formula boxes at its foot, fills the window.
 TEST_F(DesktopZuordnen1, MaximiertFuelltDieKlientflaeche)
 {

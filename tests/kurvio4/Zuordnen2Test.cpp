@@ -723,7 +723,7 @@ TEST_F(Zuordnen2, Hilfe)
 
 class DesktopZuordnen2 : public Zuordnen2 {};
 
-// Opened again maximised, as the start window opens it on a small screen. The window has
+// Opened again maximised, as the start window opens it on a 1024 x 768 screen. The window has
 // no status bar: its client area fills the window.
 TEST_F(DesktopZuordnen2, MaximiertFuelltDieKlientflaeche)
 {

@@ -702,7 +702,7 @@ protected:
     }
 };
 
-// Opened again maximised, as the start window opens it on a small screen: the status bar
+// Opened again maximised, as the start window opens it on a 1024 x 768 screen: the status bar
 // stays on the window's bottom edge.
 TEST_F(DesktopTerme, MaximiertMitStatusleisteUnten)
 {

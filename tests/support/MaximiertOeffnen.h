@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 // Opens `fenster` again with the program's `maximiert` flag set, as the start window opens
-// it on a small screen, and checks that `unten` (the status bar, or the client area of a
+// it on a 1024 x 768 screen, and checks that `unten` (the status bar, or the client area of a
 // window without one) lies on its bottom edge.
 inline void MaximiertWiederOeffnen(QWidget* fenster, bool& maximiert, QWidget* unten)
 {
