@@ -8,8 +8,8 @@
 #include "Linear1U.h"
 #include "OEingabeU.h"
 
-// The dialogs the window opens; font factor 1, not maximised.
-inline void Linear1Umgebung()
+// The dialogs the window opens, created once as the program body does.
+inline void Linear1DialogeAnlegen()
 {
     if (!frmKoordinaten)
         frmKoordinaten = new TfrmKoordinaten;
@@ -17,6 +17,12 @@ inline void Linear1Umgebung()
         frmEinfuegen = new TfrmEinfuegen;
     if (!frmEingabe2)
         frmEingabe2 = new TfrmEingabe2;
+}
+
+// The dialogs the window opens; font factor 1, not maximised.
+inline void Linear1Umgebung()
+{
+    Linear1DialogeAnlegen();
     SchriftFaktor = 1;
     Maximiert = false;
 }

@@ -2,6 +2,7 @@
 // learner drives it: keys, mouse and menu shortcuts on the shown window.
 #include "Linear1U.h"
 
+#include "AchtGeraden.h"
 #include "Bildschirm.h"
 #include "EinfuegenU.h"
 #include "Eingabe2U.h"
@@ -47,22 +48,11 @@ namespace {
 
 const QString Dash = QString(QChar(EnDash));
 
-// The dialogs the window opens, created once as the program body does.
-void DialogeAnlegen()
-{
-    if (!frmKoordinaten)
-        frmKoordinaten = new TfrmKoordinaten;
-    if (!frmEinfuegen)
-        frmEinfuegen = new TfrmEinfuegen;
-    if (!frmEingabe2)
-        frmEingabe2 = new TfrmEingabe2;
-}
-
 class Linear1 : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DialogeAnlegen();
+        Linear1DialogeAnlegen();
         SchriftFaktor = 1;
         Maximiert = false;
         ResetPauseStats();
