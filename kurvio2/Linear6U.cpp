@@ -188,8 +188,6 @@ void TfrmLinear6::FormActivate()
     ModellFreigeben();
     GlobalInit();
     CapsLockAus();
-    if (Maximiert)
-        setWindowState(windowState() | Qt::WindowMaximized);
     FktCanvas = pntFkt->GetCanvas();
     AnzeigeCanvas = pntAnzeige->GetCanvas();
     BezCanvas = pntBez->GetCanvas();

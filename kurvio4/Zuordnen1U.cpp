@@ -462,8 +462,6 @@ void TfrmZuordnen1::FormActivate()
     GlobalInit();
     AuswahlGetroffen = false;
     DurchgangAktiv = false;
-    if (Maximiert)
-        setWindowState(windowState() | Qt::WindowMaximized);
     setWindowTitle(QStringLiteral("Term – Graph"));
 
     for (int g = 1; g <= 6; ++g) {

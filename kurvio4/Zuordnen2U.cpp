@@ -361,8 +361,6 @@ void TfrmZuordnen2::createComponents()
 void TfrmZuordnen2::FormActivate()
 {
     ModellFreigeben();
-    if (Maximiert)
-        setWindowState(windowState() | Qt::WindowMaximized);
     setWindowTitle(QStringLiteral("Typ – Formel"));
     Global2U::SchriftFaktor = float(96.0 / BildschirmDpi(this));
 

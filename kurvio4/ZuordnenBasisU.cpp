@@ -82,6 +82,12 @@ TZuordnenBasis::TZuordnenBasis(const QString& Name, int Hilfekontext, const TMen
     connect(Hilfe, &QAction::triggered, this, [this] { HilfeClick(); });
 }
 
+void TZuordnenBasis::FormShow()
+{
+    if (Maximiert)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
 void TZuordnenBasis::ZwischenablageClick()
 {
     RahmenNachziehen();

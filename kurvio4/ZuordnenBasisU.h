@@ -109,6 +109,9 @@ public:
     static void MeldungFalsch(int Fehler);
 
 protected:
+    // Maximised where the screen asks for it, before the window appears.
+    void FormShow() override;
+
     // The half's counters, its count of finished items and its items' judging states;
     // set by the window's constructor.
     std::unique_ptr<TZaehlwerk> Zaehlwerk;

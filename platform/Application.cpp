@@ -7,8 +7,10 @@
 #include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QPalette>
+#include <QWidget>
 #include <QTranslator>
 #include <new>
 
@@ -50,6 +52,19 @@ QString describeCurrentException()
     }
 }
 
+// A character key with Alt that reached a text field, so that no accelerator took it, types
+// nothing there, as in the classic window library.
+bool AltTypesNothing(QObject* receiver, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !receiver->isWidgetType())
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Ctrl+Alt stands for AltGr, which types.
+    const bool alt = (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier;
+    return alt && !key->text().isEmpty() && key->text().at(0).isPrint() &&
+           static_cast<QWidget*>(receiver)->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
 }  // namespace
 
 KurvioApplication::KurvioApplication(int& argc, char** argv) : QApplication(pixelLayout(argc), argv)
@@ -73,6 +88,8 @@ KurvioApplication::KurvioApplication(int& argc, char** argv) : QApplication(pixe
 
 bool KurvioApplication::notify(QObject* receiver, QEvent* event)
 {
+    if (AltTypesNothing(receiver, event))
+        return true;
     const bool paint = event->type() == QEvent::Paint;
     try {
         return QApplication::notify(receiver, event);

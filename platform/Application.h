@@ -1,6 +1,7 @@
 #pragma once
 // The program's application object: registers the fonts the layouts name, never quits
 // when the last exercise window closes (only closing the start window ends a program),
+// lets a character key with Alt that no accelerator took type nothing into a text field,
 // and catches an exception that escapes an event handler: it shows an error box and
 // ends that handler only.
 #include <QApplication>

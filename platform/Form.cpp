@@ -1,6 +1,8 @@
 #include "Form.h"
 
 #include "Help.h"
+#include "Pause.h"
+#include "X11.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -12,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 namespace {
 
@@ -36,6 +39,40 @@ void SetMainForm(QWidget* form)
 QWidget* MainForm()
 {
     return mainForm;
+}
+
+QWidget* DialogOwner(const QWidget* dialog)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != dialog && modal->isVisible())
+        return modal;
+    QWidget* main = MainForm();
+    if (main && main != dialog && main->isVisible())
+        return main;
+    return nullptr;
+}
+
+void BelongTo(QWidget* dialog, QWidget* owner)
+{
+    if (owner)
+        owner = owner->window();
+    if (dialog->isWindow() && !dialog->parentWidget() && owner != dialog) {
+        dialog->winId();
+        if (QWindow* fenster = dialog->windowHandle())
+            fenster->setTransientParent(owner ? owner->windowHandle() : nullptr);
+    }
+    if (owner)
+        WarteBisSichtbar(owner);
+}
+
+QMargins FrameMargins(QWidget* window)
+{
+    const QRect f = window->frameGeometry(), g = window->geometry();
+    const QMargins shown(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    QMargins asked;
+    if (shown.isNull() && X11FrameExtents(window->winId(), asked))
+        return asked;
+    return shown;
 }
 
 TForm::TForm(QWidget* parent)
@@ -127,9 +164,31 @@ void TForm::showEvent(QShowEvent* event)
                 centre = s->availableGeometry().center();
             setGeometry(QRect(QPoint(centre.x() - width() / 2, centre.y() - height() / 2), size()));
         }
-        FormActivate();
+        FormShow();
+        activatePending_ = true;
     }
     QDialog::showEvent(event);
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        owner_ = DialogOwner(this);
+        BelongTo(this, owner_);
+    }
+    QDialog::setVisible(visible);
+}
+
+bool TForm::event(QEvent* event)
+{
+    // Sent once the window system has been asked to show the window, before the dialog
+    // gives the focus to its first control.
+    if (event->type() == QEvent::ShowToParent && activatePending_) {
+        activatePending_ = false;
+        if (showing_)
+            FormActivate();
+    }
+    return QDialog::event(event);
 }
 
 void TForm::hideEvent(QHideEvent* event)
@@ -142,6 +201,9 @@ void TForm::hideEvent(QHideEvent* event)
             setResult(mrCancel);
         }
         FormDeactivate();
+        // The window it blocked takes the keys again.
+        if (owner_ && owner_->isVisible())
+            owner_->activateWindow();
     }
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 // Dialogs and exercise windows with the classic window library's behaviour:
 // - FormActivate runs once each time the form is shown (not again when it becomes active
-//   after a message box), FormDeactivate once when that showing ends, however it ended;
+//   after a message box), once the window system has been asked to show it, so that the
+//   dialogs it opens stand over it; FormDeactivate runs once when that showing ends,
+//   however it ended;
+// - a form belongs to the window it blocks (see DialogOwner): the window manager keeps
+//   it above that window and minimises them together;
 // - a modal result: SetModalResult(mrOk) closes the form with mrOk; the title bar's close
 //   box and Esc close it with mrCancel;
 // - Enter presses the default button (the OK kind);
@@ -12,6 +16,7 @@
 // ItemIndex; presetting it from code runs no click handler.
 #include <QDialog>
 #include <QGroupBox>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 
@@ -75,11 +80,19 @@ public:
 
     void done(int result) override;
     void reject() override;
+    void setVisible(bool visible) override;
+
+    // The window the current showing blocks (nullptr: none, as for an exercise window).
+    QWidget* Owner() const { return owner_; }
 
 protected:
+    // Runs each time before the form appears on the screen: whatever decides where and how
+    // it appears (placed, maximised) belongs here, so that it appears so at once.
+    virtual void FormShow() {}
     virtual void FormActivate() {}
     virtual void FormDeactivate() {}
 
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -90,14 +103,17 @@ private:
     QSize clientSize_;
     QWidget* client_ = nullptr;
     QWidget* menu_ = nullptr;
+    QPointer<QWidget> owner_;
     int modalResult_ = mrNone;
     bool showing_ = false;
+    bool activatePending_ = false;
 };
 
 // An edit's key-press handler as the classic library runs it: the handler sees the typed
 // character (Backspace as 8, Enter as 13) and may change it or set it to 0 to swallow
 // it. Returns true when the key event was taken (swallowed or replaced); keys that type
-// nothing (arrows, Tab, Esc, Delete, Alt combinations) do not reach the handler.
+// nothing (arrows, Tab, Esc, Delete) do not reach the handler, and a character key with
+// Alt that no accelerator took is swallowed without it.
 bool EditKeyPress(QLineEdit* edit, QKeyEvent* event, const std::function<void(QChar& Key)>& handler);
 
 // A window of fixed size `size` keeps it in every state but the maximised one, where the
@@ -111,6 +127,20 @@ void ReleaseOnTrigger(QMenuBar* bar);
 // The program's main form, the start window: dialogs centre on it.
 void SetMainForm(QWidget* form);
 QWidget* MainForm();
+
+// The window that a modal dialog or message box opened now blocks, and so belongs to: the
+// innermost modal window shown (an exercise window or a dialog) other than `dialog`, else
+// the start window while it is shown; nullptr when there is none.
+QWidget* DialogOwner(const QWidget* dialog = nullptr);
+
+// Makes the top-level `dialog` belong to `owner` for the window manager (its
+// WM_TRANSIENT_FOR), without making it a child widget; then waits until `owner` is on the
+// screen, so that a dialog opened while its window is being shown stands over it.
+void BelongTo(QWidget* dialog, QWidget* owner);
+
+// The frame the window manager puts around `window`'s window: as shown, or, before the
+// window is first shown, as the window manager says it will be; none where it cannot say.
+QMargins FrameMargins(QWidget* window);
 
 class TRadioGroup : public QGroupBox {
     Q_OBJECT

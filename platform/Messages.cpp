@@ -1,5 +1,7 @@
 #include "Messages.h"
 
+#include "Form.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -64,8 +66,10 @@ bool showBox(const MessageEvent& e)
     // Texts join their lines with a carriage return alone.
     QString text = e.Text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    QuestionBox box(icon(e.Kind), e.Title.isEmpty() ? title(e.Kind) : e.Title, text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    // The box belongs to the window it blocks and stands over it.
+    QWidget* owner = DialogOwner();
+    QuestionBox box(icon(e.Kind), e.Title.isEmpty() ? title(e.Kind) : e.Title, text, QMessageBox::NoButton, owner);
+    BelongTo(&box, owner);
     box.setTextFormat(Qt::PlainText);
     if (!e.YesNo) {
         box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));

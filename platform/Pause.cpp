@@ -4,16 +4,45 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 double pauseScale = 1;
 PauseStats stats;
 std::function<void()> pauseHook;
+int waiting = 0;
+
+// Mouse, keys and close requests wait in the window system's queue until the program's
+// own loop takes them again.
+constexpr auto nurFensterereignisse = QEventLoop::ExcludeUserInputEvents;
+
+// Runs the window system's own events (expose and paint, the window manager's ping, moves)
+// until `fertig` holds or `ms` milliseconds have passed.
+template <class Fertig>
+void FensterLebendigHalten(long ms, Fertig fertig)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    QTimer wecker;
+    wecker.setSingleShot(true);
+    wecker.setTimerType(Qt::PreciseTimer);
+    for (long rest = ms; !fertig() && rest > 0; rest = ms - uhr.elapsed()) {
+        wecker.start(int(rest));
+        QCoreApplication::processEvents(nurFensterereignisse | QEventLoop::WaitForMoreEvents);
+    }
+}
+
+// Counts the waits running, for InWindowWait.
+struct Warten {
+    Warten() { ++waiting; }
+    ~Warten() { --waiting; }
+    Warten(const Warten&) = delete;
+    Warten& operator=(const Warten&) = delete;
+};
 }  // namespace
 
 void Pause(int ms)
@@ -28,8 +57,15 @@ void Pause(int ms)
         PaintBox::FlushAll();
     if (pauseHook)
         pauseHook();
-    if (wait > 0)
-        QThread::msleep(wait);
+    if (wait > 0) {
+        Warten laeuft;
+        FensterLebendigHalten(wait, [] { return false; });
+    }
+}
+
+bool InWindowWait()
+{
+    return waiting > 0;
 }
 
 void SetPauseHook(std::function<void()> hook)
@@ -40,16 +76,19 @@ void SetPauseHook(std::function<void()> hook)
 void WarteBisSichtbar(QWidget* w)
 {
     QWidget* fenster = w ? w->window() : nullptr;
-    if (!fenster || !fenster->isVisible() || !fenster->windowHandle() || fenster->windowHandle()->isExposed())
+    const auto sichtbar = [fenster] {
+        return !fenster->isVisible() || !fenster->windowHandle() || fenster->windowHandle()->isExposed();
+    };
+    if (!fenster || sichtbar())
         return;
-    const auto flags = QEventLoop::ExcludeUserInputEvents;
-    QElapsedTimer uhr;
-    uhr.start();
-    QTimer wecker;
-    wecker.start(20);
-    while (fenster->windowHandle() && !fenster->windowHandle()->isExposed() && uhr.elapsed() < 2000)
-        QCoreApplication::processEvents(flags | QEventLoop::WaitForMoreEvents);
-    QCoreApplication::processEvents(flags);
+    Warten laeuft;
+    // What the window system has reported already (all of it, where it shows a window at
+    // once) comes first, so that nothing else runs unless there is something to wait for.
+    QWindowSystemInterface::flushWindowSystemEvents(nurFensterereignisse);
+    if (sichtbar())
+        return;
+    FensterLebendigHalten(2000, sichtbar);
+    QCoreApplication::processEvents(nurFensterereignisse);
 }
 
 void SetPauseScale(double scale)

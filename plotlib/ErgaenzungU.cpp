@@ -354,17 +354,14 @@ int TfrmErgaenzung::DatenZeilen() const
 void TfrmErgaenzung::FormActivate()
 {
     grdWerte->setHorizontalHeaderLabels({QStringLiteral("Argumente"), QStringLiteral("Funktionswerte")});
-    // Top right corner of the window, some pixels in, but always on the screen. The frame
-    // is known only once the list has been shown; before that the window's own frame
-    // stands in for it, so every showing puts the list at the same place.
-    const auto rand = [](const QWidget* w) {
-        const QRect f = w->frameGeometry(), g = w->geometry();
-        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-    };
-    QMargins m = rand(this);
-    if (m.isNull())
-        if (const QWidget* fenster = QApplication::activeWindow(); fenster && fenster != this)
-            m = rand(fenster);
+}
+
+void TfrmErgaenzung::FormShow()
+{
+    // Top right corner of the window, some pixels in, but always on the screen. The list
+    // places its inside, by the frame it has (or, before its first showing, will have), so
+    // every showing puts it at the same place.
+    const QMargins m = FrameMargins(this);
     const int breite = width() + m.left() + m.right();
     const int hoehe = height() + m.top() + m.bottom();
     int links = FormLinks + FormBreite - breite - 5;

@@ -158,6 +158,7 @@ public:
     int DatenZeilen() const;
 
 protected:
+    void FormShow() override;
     void FormActivate() override;
     void FormDeactivate() override;
 };

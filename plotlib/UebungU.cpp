@@ -269,6 +269,13 @@ void TfrmUebung::createMenu()
 // ---------------------------------------------------------------------------------------
 // Model life cycle
 
+// Maximised where the screen asks for it before the window appears.
+void TfrmUebung::FormShow()
+{
+    if (Maximiert)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
 void TfrmUebung::FormActivate()
 {
     ModellFreigeben();
@@ -277,8 +284,6 @@ void TfrmUebung::FormActivate()
 
     ArgMarke = false;
     FktMarke = false;
-    if (Maximiert)
-        setWindowState(windowState() | Qt::WindowMaximized);
     ErsteEingabe = true;
     Weiterschalten = true;
     ziehen_ = false;

@@ -186,6 +186,7 @@ public:
     void TermSchreiben(bool Gleichung);
 
 protected:
+    void FormShow() override;
     void FormActivate() override;
     void FormDeactivate() override;
 

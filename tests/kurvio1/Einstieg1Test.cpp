@@ -46,6 +46,8 @@ protected:
         SchriftFaktor = 1;
         Maximiert = false;
         frm = frmEinstieg1;
+        // Modal, as the start menu shows it: its dialogs belong to it.
+        frm->setWindowModality(Qt::ApplicationModal);
     }
     void TearDown() override
     {

@@ -1,6 +1,7 @@
 #include "Recorders.h"
 
 #include "Keyboard.h"
+#include "Pause.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -75,6 +76,12 @@ QString SaveGrab(const QImage& image, const QString& name)
 void ImDialog(std::function<void(QWidget*)> f)
 {
     QTimer::singleShot(0, [f] {
+        // While the program waits for the window system it takes no input: the dialog is
+        // not up yet.
+        if (InWindowWait()) {
+            QTimer::singleShot(10, [f] { ImDialog(f); });
+            return;
+        }
         QWidget* d = QApplication::activeModalWidget();
         ASSERT_NE(d, nullptr);
         f(d);
