@@ -57,14 +57,6 @@ TfrmEinstieg1::TfrmEinstieg1(QWidget* parent)
 
 void TfrmEinstieg1::einrichten()
 {
-    pnlArg->resize(170, 60);
-    pnlFkt->resize(170, 60);
-    lblArgTxt->move(2, 8);
-    lblFkt->move(2, 34);
-    lblArg->move(2, 34);
-    lblFktTxt->move(2, 8);
-    pntTab->setGeometry(662, 312, 346, 336);
-    SBar->setFixedHeight(26);
     MausLoeschtMarken = false;
 
     // Kurvio1's menu: the scenario text before the scale, the settings dialog under
@@ -75,7 +67,6 @@ void TfrmEinstieg1::einrichten()
         a->setVisible(false);
         a->setEnabled(false);
     }
-    Drucken->setText(QStringLiteral("&Drucken"));
     Punkt->setText(QStringLiteral("&Punkt: Fixieren/Löschen"));
     Ordner3->setText(QStringLiteral("&Ergänzen"));
 

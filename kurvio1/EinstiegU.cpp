@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QLabel>
 #include <QMenuBar>
 
 TfrmEinstieg::TfrmEinstieg(const TStatusKarte& Karte, QWidget* parent) : TfrmUebung(Karte, parent)
@@ -22,6 +23,17 @@ TfrmEinstieg::TfrmEinstieg(const TStatusKarte& Karte, QWidget* parent) : TfrmUeb
     dialog.SetSize(8);
     setFont(ToQFont(dialog));
     pntFkt->Font = dialog;
+
+    // Taller read-outs, a wider table box and a taller status bar than the library's.
+    pnlArg->resize(170, 60);
+    pnlFkt->resize(170, 60);
+    lblArgTxt->move(2, 8);
+    lblFktTxt->move(2, 8);
+    lblArg->move(2, 34);
+    lblFkt->move(2, 34);
+    pntTab->setGeometry(662, 312, 346, 336);
+    SBar->setFixedHeight(26);
+    Drucken->setText(QStringLiteral("&Drucken"));
 
     bevFktBezeichnungen->hide();
     pntBez->hide();

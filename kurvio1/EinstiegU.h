@@ -1,7 +1,8 @@
 #pragma once
 // What Kurvio1's two scenario windows share on the library's exercise window: one function,
-// no equations box, the scenario text under "&Beispielbeschreibung", the graph settings
-// dialog under "&Funktionen", and the read-outs in the function's colour.
+// no equations box, taller read-outs and status bar, the scenario text under
+// "&Beispielbeschreibung", the graph settings dialog under "&Funktionen", and the read-outs
+// in the function's colour.
 #include <UebungU.h>
 
 class TfrmEinstieg : public TfrmUebung {

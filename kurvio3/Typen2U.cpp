@@ -10,6 +10,7 @@ TfrmTypen2* frmTypen2 = nullptr;
 TfrmTypen2::TfrmTypen2(QWidget* parent) : TfrmTypen1(TypenKarte(false), parent)
 {
     setObjectName(QStringLiteral("frmTypen2"));
+    BezNachKoordinaten = true;
 }
 
 void TfrmTypen2::FormActivate()
@@ -35,12 +36,4 @@ void TfrmTypen2::PaarZeichnen(Canvas* C, const TFkt& F, int J)
     } else {
         TfrmUebung::PaarZeichnen(C, F, J);
     }
-}
-
-void TfrmTypen2::KoordinatensystemClick()
-{
-    if (!KoordinatenDialogZeigen())
-        return;
-    KoordinatenUebernehmen();
-    pntBez->Repaint();
 }

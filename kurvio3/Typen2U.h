@@ -9,8 +9,6 @@ class TfrmTypen2 : public TfrmTypen1 {
 public:
     explicit TfrmTypen2(QWidget* parent = nullptr);
 
-    void KoordinatensystemClick() override;
-
 protected:
     void FormActivate() override;
     void PaarZeichnen(Canvas* C, const TFkt& F, int J) override;

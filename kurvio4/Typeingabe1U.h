@@ -15,7 +15,8 @@ class QCheckBox;
 class QFrame;
 class QPushButton;
 
-// The types checked at the last confirmation (bit t for type t; empty before the first).
+// The types checked at the last confirmation (bit t for type t); the exercise window
+// empties it and TypGewaehlt each time it opens.
 extern std::bitset<11> TypMenge;
 // State of each check box at the last confirmation; index 0 unused.
 extern std::array<bool, 11> TypGewaehlt;

@@ -12,7 +12,8 @@ class QGroupBox;
 class QPushButton;
 
 namespace Typeingabe2U {
-// The groups (1..4) chosen at the last OK with a choice; empty before it.
+// The groups (1..4) chosen at the last OK with a choice; the exercise window empties it
+// each time it opens.
 extern std::set<int> GruppenMenge;
 }  // namespace Typeingabe2U
 

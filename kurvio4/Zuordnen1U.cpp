@@ -477,7 +477,10 @@ void TfrmZuordnen1::FormActivate()
     for (int i = 1; i <= 8; ++i)
         Fkt[i] = new TFkt(clBlack, false, false);
 
+    // The type choice of an earlier visit goes with the dialog's ticks.
     ErsteEingabe = true;
+    TypMenge.reset();
+    TypGewaehlt.fill(false);
     Zuruecksetzen();
     for (int g = 1; g <= 6; ++g) {
         GrafikStatus[g].Geloest = false;

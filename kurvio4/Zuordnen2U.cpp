@@ -374,7 +374,9 @@ void TfrmZuordnen2::FormActivate()
     EinheitY = KoordSys->GetEinheitY();
     PixelY = KoordSys->GetPixelY();
 
+    // The group choice of an earlier visit goes with the dialog's ticks.
     GlobalInit();
+    Typeingabe2U::GruppenMenge.clear();
     for (int t = 1; t <= 6; ++t) {
         Fkt[t] = new TFkt(Braun, false, false);
         Fkt[t]->SetTyp(std::uint8_t(t));

@@ -186,6 +186,7 @@ TfrmTerme::TfrmTerme(QWidget* parent) : TfrmUebung(TermeKarte(), parent)
     HelpContext = 100;
     FktPanelsBenennen = true;
     MarkenBleiben = true;
+    BezNachKoordinaten = true;
     FixGrenzeText = QStringLiteral("Es können pro Funktion nicht mehr als 20 Punkte fixiert werden!");
 
     // The argument list of this program, set before the list is created.

@@ -632,6 +632,8 @@ void TfrmUebung::KoordinatenUebernehmen()
     SBar->Repaint();
     pntFkt->Repaint();
     pntTab->Repaint();
+    if (BezNachKoordinaten)
+        pntBez->Repaint();
 }
 
 void TfrmUebung::MarkierungenLoeschen(std::uint8_t Nr)

@@ -250,6 +250,9 @@ protected:
                                    QStringLiteral("Wirklich löschen?");
     // A mouse press or drag on the plot box clears the "Arg" and "Fkt" markers.
     bool MausLoeschtMarken = true;
+    // The coordinate-system dialog's OK also repaints the equations box (after the plot
+    // box, whose painting may switch functions off).
+    bool BezNachKoordinaten = false;
     // A left press on the plot box starts dragging (MausBegrenzen keeps the mouse inside).
     void ZiehenBeginnen() { ziehen_ = true; }
     // Client height below the menu bar (the layout's 722 by default).

@@ -3,6 +3,7 @@
 // messages and the pixels of the plot box.
 #include "Bildschirm.h"
 #include "Einstieg1U.h"
+#include "EinstiegLayout.h"
 #include "ErgaenzungU.h"
 #include "FktEinstellungenU.h"
 #include "GlobalU.h"
@@ -194,6 +195,12 @@ TEST_F(Einstieg1, MenuHasTheScenarioItemsAndNoFunctionSwitch)
     EXPECT_FALSE(FktAnzeige);
     Taste(Qt::Key_F4);
     EXPECT_EQ(AktFkt, 1);
+}
+
+TEST_F(Einstieg1, ReadOutsTableStatusBarAndPrintingFromTheKeyboard)
+{
+    Oeffnen(1);
+    EinstiegLayoutPruefen(frm);
 }
 
 TEST_F(Einstieg1, SamplesAndPositionCodesAtTheRangeEnds)

@@ -2,6 +2,7 @@
 // coordinate dialog on opening, a free cursor, one point per column, connecting, checking
 // against the reference points, movable guide lines in not-xor and the status bar.
 #include "Einstieg2U.h"
+#include "EinstiegLayout.h"
 
 #include "EinfuegenU.h"
 #include "FktEinstellungenU.h"
@@ -189,6 +190,13 @@ TEST_F(Einstieg2, OpensIntoTheTextAndTheCoordinateDialog)
     for (QAction* a : frm->Steuerung->actions())
         steuerung << a->text();
     EXPECT_EQ(steuerung, QStringList({"&Cursorschritt: Punkt/Einheit", "&Punkte", "&Ordnerlinien", "&Tabelle"}));
+}
+
+// The layout of the model window: read-outs, table box, status bar, "&Drucken".
+TEST_F(Einstieg2, ReadOutsTableStatusBarAndPrintingFromTheKeyboard)
+{
+    Oeffnen(3, 1, 1);
+    EinstiegLayoutPruefen(frm.get());
 }
 
 TEST_F(Einstieg2, WithoutAScaleTheBoxStaysEmptyAndOnlyCheckingAnswers)

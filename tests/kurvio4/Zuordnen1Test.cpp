@@ -670,6 +670,42 @@ TEST_F(Zuordnen1, WiederOeffnenLeertDieHaken)
     Menue(frm->Typwahl);
 }
 
+// Reopened, the window has forgotten the types of the last visit: the formula row is empty,
+// and a type dialog left without OK, in any way, starts no task set.
+TEST_F(Zuordnen1, WiederOeffnenVergisstDieTypen)
+{
+    const auto formel = [this](int t) {
+        const QImage& f = frm->pntFrmF[t]->Surface();
+        int schwarz = 0;
+        for (int y = 0; y < f.height(); ++y)
+            for (int x = 0; x < f.width(); ++x)
+                schwarz += f.pixelColor(x, y) == Qt::black;
+        return schwarz;
+    };
+    for (const Schliessweg& w : AndereSchliesswege()) {
+        SCOPED_TRACE(w.Name);
+        TypenWaehlen({3, 8});
+        ASSERT_GT(formel(3), 0);
+        frm->close();
+        frm->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm));
+        EXPECT_EQ(formel(3) + formel(8), 0);
+
+        ImDialog([&w](QWidget* d) {
+            EXPECT_FALSE(static_cast<TfrmTypeingabe1*>(d)->chkF[3]->isChecked());
+            w.Schliessen(*d);
+        });
+        Menue(frm->Typwahl);
+        EXPECT_TRUE(TypMenge.none());
+        EXPECT_FALSE(AufgabeGestellt);
+        EXPECT_FALSE(frm->Zuordnen->isEnabled());
+        EXPECT_EQ(Global1U::Durchgaenge, 0);
+        for (int i = 1; i <= 8; ++i)
+            EXPECT_FALSE(Fkt[i]->Aktiv) << i;
+        EXPECT_EQ(formel(3) + formel(8), 0);
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // Result and evaluation
 

@@ -531,6 +531,33 @@ TEST_F(Zuordnen2, GruppendialogUndWiederOeffnen)
     Menue(frm->Schwierigkeit);
 }
 
+// Reopened, the window has forgotten the groups of the last visit: a group dialog left
+// without OK, in any way, starts no task.
+TEST_F(Zuordnen2, WiederOeffnenVergisstDieGruppen)
+{
+    for (const Schliessweg& w : AndereSchliesswege()) {
+        SCOPED_TRACE(w.Name);
+        GruppenWaehlen({1});
+        ASSERT_TRUE(AufgabeGestellt);
+        frm->close();
+        frm->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm));
+
+        ImDialog([&w](QWidget* d) {
+            EXPECT_FALSE(static_cast<TfrmTypeingabe2*>(d)->chkS1->isChecked());
+            w.Schliessen(*d);
+        });
+        Menue(frm->Schwierigkeit);
+        EXPECT_TRUE(GruppenMenge.empty());
+        EXPECT_FALSE(AufgabeGestellt);
+        EXPECT_FALSE(DurchgangAktiv);
+        EXPECT_FALSE(frm->Zuordnen->isEnabled());
+        EXPECT_EQ(Global2U::Durchgaenge, 0);
+        for (PaintBox* p : {frm->pntZ[1], frm->pntAktFrml})
+            EXPECT_EQ(Pixel(p->Surface(), clBlack), 0) << p->objectName().toStdString();
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // Sampling and drawing
 

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -371,6 +372,39 @@ TEST_F(Terme, OverflowSwitchesTheFunctionOffAfterPainting)
     QCoreApplication::processEvents();
     EXPECT_EQ(rec.Messages.size(), 1u);
     EXPECT_EQ(Anzahl(Fkt[4]->Farbe, 20, 620, 20, 620) > 0, true);
+}
+
+// A new scale in the coordinate dialog that makes a function overflow: it leaves the terms
+// box as it leaves the plot and the status bar, the other function moves up to line 1.
+TEST_F(Terme, OverflowAfterTheCoordinateDialogLeavesTheTermsBox)
+{
+    Eingeben({{2, "x"}, {5, "exp(x)"}});
+    Taste(Qt::Key_F6);
+    // Pixels of colour c on line k of the terms box.
+    const auto zeile = [this](int k, TColor c) {
+        const QImage& b = frm->pntBez->Surface();
+        int n = 0;
+        for (int y = 30 * (k - 1) + 4; y < 30 * (k - 1) + 25; ++y)
+            for (int x = 0; x < b.width(); ++x)
+                n += FromQColor(QColor(b.pixel(x, y))) == c;
+        return n;
+    };
+    ASSERT_GT(zeile(2, Fkt[5]->Farbe), 0);
+
+    MessageRecorder rec;
+    ImDialog([](QWidget* d) {
+        auto* k = static_cast<TfrmKoordinaten*>(d);
+        QTest::mouseClick(k->grpArg->Button(6), Qt::LeftButton);  // 100 per unit
+        QTest::mouseClick(k->btnOk, Qt::LeftButton);
+    });
+    frm->Koordinatensystem->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rec.Messages.size(), 1u);
+    EXPECT_EQ(rec.Messages[0].Kind, MsgKind::Error);
+    EXPECT_FALSE(Fkt[5]->Aktiv);
+    EXPECT_EQ(Panel(4), QString());
+    EXPECT_GT(zeile(1, Fkt[2]->Farbe), 0);
+    EXPECT_EQ(zeile(1, Fkt[5]->Farbe) + zeile(2, Fkt[5]->Farbe), 0);
 }
 
 TEST_F(Terme, MouseMovesAndCursorStepsDoNotResample)
