@@ -65,9 +65,20 @@ TEST(HelpFiles, PagesPromiseNoMoreThanTheirWindowsDo)
         {"Kurvio2.HLP", 130, {u"als ganze Zahl"}, {u"Bruch", u"Brüch", u"Komma"}},
         {"Kurvio1.HLP", 110, {u"eine ganze Zahl von 0 bis 18"}, {u"Bruch", u"Brüch", u"Komma"}},
         // A cursor that runs along a graph moves with the left and right arrow keys only.
+        {"Kurvio1.HLP", 100, {u"Pfeiltasten \u2190 und \u2192"}, {}},
+        {"Kurvio2.HLP", 100, {u"Pfeiltasten \u2190 und \u2192"}, {}},
+        {"Kurvio2.HLP", 200, {u"Pfeiltasten \u2190 und \u2192"}, {}},
         {"Kurvio3.HLP", 100, {u"Pfeiltasten \u2190 und \u2192"}, {}},
+        {"Kurvio5.HLP", 100, {u"Pfeiltasten \u2190 und \u2192"}, {}},
         // Colours and line width act at once; Abbrechen takes back the numbers only.
+        {"Kurvio2.HLP", 130, {u"gelten sofort", u"„Abbrechen“ verwirft nur"}, {}},
+        {"Kurvio2.HLP", 230, {u"gelten sofort", u"„Abbrechen“ verwirft nur"}, {}},
+        {"Kurvio2.HLP", 330, {u"gelten sofort", u"„Abbrechen“ verwirft nur"}, {}},
         {"Kurvio3.HLP", 101, {u"gelten sofort", u"„Abbrechen“ verwirft nur"}, {}},
+        {"Kurvio5.HLP", 101, {u"Genauigkeit, Farben und Linienstärke gelten sofort", u"„Abbrechen“ verwirft nur"},
+         {}},
+        // The evaluation of all rounds opens from the second round on.
+        {"Kurvio4.HLP", 100, {u"ab dem zweiten Durchgang"}, {}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.datei << " " << f.kontext);
