@@ -178,6 +178,32 @@ TEST_F(Eingabe, KeysDigitsSlashAndOneDashInFront)
     EXPECT_EQ(rec.Beeps, 3);  // '/' and the letter
 }
 
+// Each dialog's help page offers fractions exactly where the dialog takes the '/', and
+// says on which side the colour and line groups lie.
+TEST_F(Eingabe, HelpPageSaysWhatTheEditsTakeAndWhereTheGroupsLie)
+{
+    const QList<HelpPage> seiten = ReadHelpFile(QStringLiteral("Kurvio3.HLP"));
+    MessageRecorder rec;
+    for (int typ = 1; typ <= 4; ++typ) {
+        SCOPED_TRACE(typ);
+        Oeffnen(typ);
+        QString seite;
+        for (const HelpPage& s : seiten)
+            if (s.Context == dlg->HelpContext)
+                seite = s.Text;
+        ASSERT_FALSE(seite.isEmpty());
+
+        Tippen(E(1), QStringLiteral("3/4"));
+        const bool brueche = E(1)->text().contains(u'/');
+        EXPECT_EQ(brueche, typ != 4);
+        EXPECT_EQ(seite.contains(QStringLiteral("Bruch")) || seite.contains(QStringLiteral("Brüche")), brueche);
+
+        const bool rechts = dlg->grpFarben->x() > dlg->Zeile[1].pnl->geometry().right();
+        EXPECT_TRUE(seite.contains(rechts ? QStringLiteral("wählst du rechts") : QStringLiteral("wählst du unten")));
+        dlg->hide();
+    }
+}
+
 TEST_F(Eingabe, OkBuildsTheTermsAndCoefficientsOfEachType)
 {
     struct Fall {

@@ -2,6 +2,7 @@
 #include "EingabeU.h"
 
 #include "GlobalU.h"
+#include "Help.h"
 #include "OEingabeU.h"
 #include "OKoordinatenU.h"
 #include "Recorders.h"
@@ -9,10 +10,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -347,6 +350,45 @@ TEST_F(EingabeTest, FarbenUndLinien)
     EXPECT_EQ(dlg->imgF[1]->pixmap().toImage().pixelColor(40, 13), ToQColor(Farben[1]));
     SaveGrab(dlg->grab().toImage(), QStringLiteral("k5-formeleditor"));
     Abbrechen();
+}
+
+// The help page names the density group and its levels as the dialog shows them, and every
+// function it lists can be typed as the page writes it.
+TEST_F(EingabeTest, HilfeseiteNenntWasDerDialogZeigtUndNimmt)
+{
+    QString seite;
+    for (const HelpPage& s : ReadHelpFile(QStringLiteral("Kurvio5.HLP")))
+        if (s.Context == dlg->HelpContext)
+            seite = s.Text;
+    ASSERT_FALSE(seite.isEmpty());
+    Oeffnen();
+
+    TUpDown* stufe = dlg->UpDownG[1];
+    stufe->SetPosition(-100);
+    const int erste = stufe->Position();
+    stufe->SetPosition(100);
+    const int letzte = stufe->Position();
+    const QString gruppe = dlg->grpRahmen->title().trimmed();
+    EXPECT_TRUE(seite.contains(QStringLiteral("%1: Stufe %2 bis %3").arg(gruppe).arg(erste).arg(letzte)));
+    // The samples per pixel of the levels, "(1, 2, … oder 50)".
+    QString dichten;
+    for (int p = erste; p <= letzte; ++p)
+        dichten += (p == erste ? QStringLiteral("(") : p == letzte ? QStringLiteral(" oder ") : QStringLiteral(", ")) +
+                   QString::number(Dichten[std::size_t(p)]);
+    EXPECT_TRUE(seite.contains(dichten + QStringLiteral(")")));
+
+    MessageRecorder rec;
+    for (int i = 1; i <= 8; ++i) {
+        const QString name = dlg->btn[i]->text().toLower();
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(seite.contains(QRegularExpression(QStringLiteral("\\b") + name + QStringLiteral("\\b"))));
+        E(1)->clear();
+        Tippen(E(1), name + QStringLiteral("(x)"));
+        EXPECT_EQ(E(1)->text(), name + QStringLiteral("(x)"));
+        EXPECT_EQ(Status(), QStringLiteral("Funktion ist Ok!"));
+    }
+    EXPECT_EQ(rec.Beeps, 0);
+    Schliessen();
 }
 
 TEST_F(EingabeTest, NaechsteAktiveFunktion)

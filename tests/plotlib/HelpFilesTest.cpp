@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -46,6 +47,50 @@ TEST(HelpFiles, EachProgramHasAPageForEveryContextItsWindowsAskFor)
             EXPECT_GT(s.Text.size(), 80) << s.Context;
         }
         EXPECT_EQ(gefunden, p.kontexte);
+    }
+}
+
+// What the pages say about typing, keys and buttons, held to what the windows do: a
+// page must say the first texts and must not say the second ones.
+TEST(HelpFiles, PagesPromiseNoMoreThanTheirWindowsDo)
+{
+    const struct {
+        const char* datei;
+        int kontext;
+        std::vector<const char16_t*> steht;
+        std::vector<const char16_t*> fehlt;
+    } faelle[] = {
+        // Fields that take whole numbers only.
+        {"Kurvio3.HLP", 401, {u"nur ganze Zahlen"}, {u"Bruch", u"Brüch"}},
+        {"Kurvio2.HLP", 130, {u"als ganze Zahl"}, {u"Bruch", u"Brüch", u"Komma"}},
+        {"Kurvio1.HLP", 110, {u"eine ganze Zahl von 0 bis 18"}, {u"Bruch", u"Brüch", u"Komma"}},
+        // A cursor that runs along a graph moves with the left and right arrow keys only.
+        {"Kurvio1.HLP", 100, {u"Pfeiltasten \u2190 und \u2192"}, {}},
+        {"Kurvio2.HLP", 100, {u"Pfeiltasten \u2190 und \u2192"}, {}},
+        {"Kurvio2.HLP", 200, {u"Pfeiltasten \u2190 und \u2192"}, {}},
+        {"Kurvio3.HLP", 100, {u"Pfeiltasten \u2190 und \u2192"}, {}},
+        {"Kurvio5.HLP", 100, {u"Pfeiltasten \u2190 und \u2192"}, {}},
+        // Colours and line width act at once; Abbrechen takes back the numbers only.
+        {"Kurvio2.HLP", 130, {u"gelten sofort", u"„Abbrechen“ verwirft nur"}, {}},
+        {"Kurvio2.HLP", 230, {u"gelten sofort", u"„Abbrechen“ verwirft nur"}, {}},
+        {"Kurvio2.HLP", 330, {u"gelten sofort", u"„Abbrechen“ verwirft nur"}, {}},
+        {"Kurvio3.HLP", 101, {u"gelten sofort", u"„Abbrechen“ verwirft nur"}, {}},
+        {"Kurvio5.HLP", 101, {u"Genauigkeit, Farben und Linienstärke gelten sofort", u"„Abbrechen“ verwirft nur"},
+         {}},
+        // The evaluation of all rounds opens from the second round on.
+        {"Kurvio4.HLP", 100, {u"ab dem zweiten Durchgang"}, {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.datei << " " << f.kontext);
+        QString text;
+        for (const HelpPage& s : ReadHelpFile(QString::fromLatin1(f.datei)))
+            if (s.Context == f.kontext)
+                text = s.Text;
+        ASSERT_FALSE(text.isEmpty());
+        for (const char16_t* t : f.steht)
+            EXPECT_TRUE(text.contains(QString::fromUtf16(t))) << QString::fromUtf16(t).toStdString();
+        for (const char16_t* t : f.fehlt)
+            EXPECT_FALSE(text.contains(QString::fromUtf16(t))) << QString::fromUtf16(t).toStdString();
     }
 }
 
