@@ -660,30 +660,104 @@ TEST_F(DesktopEinstieg1, MenuetitelNichtHervorgehobenWaehrendSeinDialogOffenIst)
     }
 }
 
-// The argument list opens at the same place every time: 10 pixels below the window's top
-// edge, at its right edge.
+// The argument list opens at the same place every time, the first time after the program
+// starts as well: 10 pixels below the top edge of the window, maximised as on a 1024 x 768
+// screen, at its right edge.
 TEST_F(DesktopEinstieg1, ErgaenzungswerteJedesMalAmSelbenOrt)
+{
+    delete frmErgaenzung;
+    frmErgaenzung = nullptr;
+    Maximiert = true;
+    Oeffnen(1);
+    ASSERT_TRUE(WarteAufFenster(frm));
+    ASSERT_TRUE(frm->isMaximized());
+    PruefeListeAmSelbenOrt(frm, 10, [this] { Taste(Qt::Key_F5, Qt::ControlModifier); });
+}
+
+// The warning before the guide lines of "Ergänzen" is closed; while the lines are still
+// being drawn, the window is painted again where the warning stood.
+TEST_F(DesktopEinstieg1, WoDieWarnungStandWirdWaehrendDerOrdnerlinienGemalt)
 {
     Oeffnen(1);
     ASSERT_TRUE(WarteAufFenster(frm));
-    std::vector<QRect> orte;
-    for (int mal = 0; mal < 3; ++mal) {
-        ImDialog([&](QWidget* d) {
-            EXPECT_TRUE(WarteAufFenster(d));
-            orte.push_back(d->frameGeometry());
-            static_cast<QDialog*>(d)->accept();
-        });
-        Taste(Qt::Key_F5, Qt::ControlModifier);
-        frm->activateWindow();
-        QTest::qWait(100);
-    }
-    ASSERT_EQ(orte.size(), 3u);
-    const QRect fenster = frm->frameGeometry();
+    Spalte(500);
+    const MessageHandler testAntworten = SetMessageHandler(nullptr);
+    QRect warnung;
+    ImDialog([&](QWidget* box) {
+        EXPECT_TRUE(WarteAufFenster(box));
+        warnung = AufDemSchirm(box);
+        ImDialog([](QWidget* liste) { static_cast<QDialog*>(liste)->accept(); });
+        static_cast<QDialog*>(box)->accept();
+    });
+    QImage schirm, fenster;
+    int schritt = 0;
+    SetPauseScale(1);
+    SetPauseHook([&] {
+        if (++schritt == 30) {
+            schirm = BildschirmFoto();
+            fenster = frm->grab().toImage();
+        }
+    });
+    Klick(500);
+    SetPauseHook({});
+    SetPauseScale(0);
+    SetMessageHandler(testAntworten);
+    ASSERT_GT(schritt, 30);
+    ASSERT_FALSE(warnung.isEmpty());
+    SaveGrab(schirm, QStringLiteral("DesktopWarnungWeg"));
+    const QRect innen = AufDemSchirm(frm);
+    const QRect r = warnung.intersected(innen);
+    ASSERT_FALSE(r.isEmpty());
+    int anders = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            anders += schirm.pixel(x, y) != fenster.pixel(x - innen.left(), y - innen.top());
+    EXPECT_EQ(anders, 0);
+}
 
-    for (const QRect& r : orte) {
-        EXPECT_EQ(r, orte[0]);
-        EXPECT_EQ(r.top(), fenster.top() + 10);
-        EXPECT_EQ(r.right(), fenster.right() - 5);
+// "Diskuswurf" opens with its text, then the coordinate dialog: each stands over the
+// scenario window, which the screen shows around it.
+TEST_F(DesktopEinstieg1, TextUndKoordinatensystemUeberDemSzenariofenster)
+{
+    Maximiert = true;
+    Teil = 2;
+    struct Foto {
+        QImage Schirm, Fenster;
+        QRect Dialog;
+    };
+    Foto text, koord;
+    const auto aufnehmen = [this](QWidget* d, Foto& f) {
+        EXPECT_TRUE(WarteAufFenster(d));
+        f.Schirm = BildschirmFoto();
+        f.Fenster = frm->grab().toImage();
+        f.Dialog = d->frameGeometry();
+    };
+    ImDialog([&](QWidget* d) {
+        ASSERT_EQ(d, frmStarttext);
+        aufnehmen(d, text);
+        ImDialog([&](QWidget* k) {
+            ASSERT_EQ(k, frmKoordinaten);
+            aufnehmen(k, koord);
+            QTest::mouseClick(frmKoordinaten->btnOk, Qt::LeftButton);
+        });
+        static_cast<QDialog*>(d)->accept();
+    });
+    frm->show();
+    ASSERT_TRUE(WarteAufFenster(frm));
+    const QRect innen = AufDemSchirm(frm);
+    for (const Foto* f : {&text, &koord}) {
+        ASSERT_FALSE(f->Schirm.isNull());
+        SaveGrab(f->Schirm, f == &text ? QStringLiteral("DesktopDiskusText") : QStringLiteral("DesktopDiskusKoord"));
+        int gleich = 0, ausserhalb = 0;
+        for (int y = innen.top(); y <= innen.bottom(); ++y)
+            for (int x = innen.left(); x <= innen.right(); ++x) {
+                if (f->Dialog.contains(x, y))
+                    continue;
+                ++ausserhalb;
+                gleich += f->Schirm.pixel(x, y) == f->Fenster.pixel(x - innen.left(), y - innen.top());
+            }
+        ASSERT_GT(ausserhalb, 0);
+        EXPECT_EQ(gleich, ausserhalb);
     }
 }
 

@@ -193,3 +193,12 @@ TEST_F(Koordinaten, EveryOtherWayOfClosingRestoresTheUnitsAndChangesNothingElse)
         EXPECT_FLOAT_EQ(KoordSys->XWerte[0], 3);
     }
 }
+
+// Alt with a letter that no button takes types nothing into the start minute.
+TEST_F(Koordinaten, AltTastenTippenNichtsInDieStartminute)
+{
+    Szenario(4);
+    Oeffnen();
+    Minute(QStringLiteral("7"));
+    AltTastenTippenNichts(Dialog.edtStartMin, Dialog.btnHelp);
+}

@@ -749,3 +749,16 @@ TEST_F(EingabeTest, Ansicht)
 }
 
 }  // namespace
+
+// Alt with a letter that no button takes types nothing into a number field.
+TEST_F(EingabeTest, AltTastenTippenNichts)
+{
+    for (Art a : {Art::E1, Art::E2, Art::E3}) {
+        SCOPED_TRACE(int(a));
+        Erzeugen(a);
+        Oeffnen();
+        Tippen(E(1), QStringLiteral("2"));
+        AltTastenTippenNichts(E(1), dlg->btnHlp);
+        dlg->hide();
+    }
+}

@@ -41,6 +41,7 @@
 #include <QTimer>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -1310,14 +1311,95 @@ TEST_F(Linear1, WindowPicture)
     SaveGrab(frm->grab().toImage(), "Linear1");
 }
 
-class DesktopLinear1 : public Linear1 {};
+class DesktopLinear1 : public Linear1 {
+protected:
+    void SetUp() override
+    {
+        Linear1::SetUp();
+        if (!AufEchtemBildschirm())
+            GTEST_SKIP() << "nur auf einem X-Server (tests/desktop/xsitzung.sh)";
+    }
+    void TearDown() override
+    {
+        SetPauseHook({});
+        SetPauseScale(0);
+        Linear1::TearDown();
+    }
+
+    // y = 0,5·x with the point at column 400 fixed, the window active on the screen; its
+    // guide lines take 20 waits of 100 ms (here 50 ms each), then the plot box is repainted
+    // at once (waits of 0 ms).
+    void FixpunktBereit()
+    {
+        Oeffnen(2);
+        Funktion(1, 0.5f);
+        Uebernehmen(1);
+        Spalte(400);
+        Taste(Qt::Key_F3);
+        ASSERT_TRUE(WarteAufFenster(frm));
+        SetPauseScale(0.5);
+        ResetPauseStats();
+    }
+    // The hook is in the animation, before its last wait.
+    static bool InDerAnimation() { return GetPauseStats().TotalMs <= 2000 && GetPauseStats().Count <= 20; }
+};
+
+// While the guide lines are drawn the window answers the window manager's ping, but a key
+// pressed meanwhile waits for the end of the animation: then it moves the cursor.
+TEST_F(DesktopLinear1, OrdnerlinienAntwortenDemFensterverwalterUndNehmenKeineTaste)
+{
+    FixpunktBereit();
+    std::unique_ptr<Ping> ping;
+    int schritt = 0, beantwortet = 0;
+    SetPauseHook([&] {
+        if (!InDerAnimation())
+            return;
+        ++schritt;
+        if (schritt == 1) {
+            ping = std::make_unique<Ping>(frm);
+            EchteTaste(Qt::Key_Right);
+        } else if (!beantwortet && ping->Beantwortet()) {
+            beantwortet = schritt;
+        }
+        EXPECT_EQ(CursorX, 400) << "Schritt " << schritt;
+    });
+    Taste(Qt::Key_F5);
+    SetPauseHook({});
+    ASSERT_EQ(schritt, 20);
+    ASSERT_EQ(GetPauseStats().TotalMs, 2000);
+    EXPECT_GT(beantwortet, 1) << "keine Antwort, solange die Linien gezeichnet wurden";
+    EXPECT_TRUE(Fkt[1]->Punkte[400].Ordnerpunkt);
+    for (int i = 0; i < 100 && CursorX == 400; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(CursorX, 401);
+}
+
+// Closing the window while the guide lines are drawn waits for their end.
+TEST_F(DesktopLinear1, SchliessenWartetAufDasEndeDerOrdnerlinien)
+{
+    FixpunktBereit();
+    int schritt = 0;
+    SetPauseHook([&] {
+        if (!InDerAnimation())
+            return;
+        if (++schritt == 1)
+            FensterverwalterSchliessen(frm);
+        else
+            EXPECT_TRUE(frm->isVisible()) << "Schritt " << schritt;
+    });
+    Taste(Qt::Key_F5);
+    SetPauseHook({});
+    ASSERT_EQ(schritt, 20);
+    EXPECT_TRUE(Fkt[1]->Punkte[400].Ordnerpunkt);
+    for (int i = 0; i < 100 && frm->isVisible(); ++i)
+        QTest::qWait(10);
+    EXPECT_FALSE(frm->isVisible());
+}
 
 // Maximised, as the start window opens it on a 1024 x 768 screen: the status bar stays on the
 // window's bottom edge in every part.
 TEST_F(DesktopLinear1, MaximiertMitStatusleisteUnten)
 {
-    if (!AufEchtemBildschirm())
-        GTEST_SKIP() << "nur auf einem X-Server (tests/desktop/xsitzung.sh)";
     Maximiert = true;
     for (int teil : {1, 2, 3}) {
         Oeffnen(teil);

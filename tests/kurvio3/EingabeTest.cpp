@@ -547,3 +547,17 @@ TEST_F(Eingabe, FirstShowingAfterTheWindowOpenedStartsEmpty)
     EXPECT_TRUE(ErsteEingabe);
     EXPECT_EQ(E(1)->text(), QStringLiteral("6"));
 }
+
+// Alt with a letter that no button takes types nothing into a coefficient.
+TEST_F(Eingabe, AltTastenTippenNichts)
+{
+    for (int typ = 1; typ <= 4; ++typ) {
+        SCOPED_TRACE(typ);
+        Oeffnen(typ);
+        QLineEdit* e = dlg->Zeile[1].edt[0];
+        QTest::mouseClick(e, Qt::LeftButton);
+        QTest::keyClicks(e, QStringLiteral("3"));
+        AltTastenTippenNichts(e, dlg->btnHlp);
+        dlg->hide();
+    }
+}

@@ -413,3 +413,18 @@ TEST(Anzeigeform, Betragsstriche)
 }
 
 }  // namespace
+
+// Alt with a letter that no button takes types nothing into a term, not even over the
+// selected term the dialog opens with.
+TEST_F(EingabeTest, AltTastenTippenNichts)
+{
+    Fkt[1]->Rechenterm = QStringLiteral("x^2");
+    Fkt[1]->SetAktiv(true);
+    ErsteEingabe = false;
+    Oeffnen();
+    E(1)->setFocus();
+    E(1)->selectAll();
+    ASSERT_FALSE(E(1)->text().isEmpty());
+    AltTastenTippenNichts(E(1), dlg->btnHelp);
+    EXPECT_TRUE(dlg->btnOk->isEnabled());
+}

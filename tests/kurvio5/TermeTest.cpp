@@ -729,19 +729,81 @@ TEST(TermeErgaenzung, HitsAtDensity2LandOnTheEvenColumn)
 
 class DesktopTerme : public Terme {
 protected:
+    void SetUp() override
+    {
+        Terme::SetUp();
+        if (!AufEchtemBildschirm())
+            GTEST_SKIP() << "nur auf einem X-Server (tests/desktop/xsitzung.sh)";
+    }
     void TearDown() override
     {
         Terme::TearDown();
+        frm->setWindowModality(Qt::NonModal);
         Maximiert = false;
     }
+    // Shown again as the start menu shows it: maximised on a 1024 x 768 screen and modal,
+    // so that its dialogs belong to it.
+    void WieVomStartmenue()
+    {
+        frm->close();
+        Maximiert = true;
+        frm->setWindowModality(Qt::ApplicationModal);
+        frm->show();
+        ASSERT_TRUE(WarteAufFenster(frm));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm));
+    }
 };
+
+// The argument list opens at the same place every time, the first time after the program
+// starts as well: 5 pixels below the top edge of the maximised window, at its right edge.
+TEST_F(DesktopTerme, ErgaenzungswerteJedesMalAmSelbenOrt)
+{
+    delete frmErgaenzung;
+    frmErgaenzung = new TfrmErgaenzung;
+    WieVomStartmenue();
+    ASSERT_TRUE(frm->isMaximized());
+    Eingeben({{1, "x^2"}});
+    Spalte(340);
+    PruefeListeAmSelbenOrt(frm, 5, [this] { Taste(Qt::Key_F5, Qt::ControlModifier); });
+}
+
+// Alt with D, F or Z from the keyboard types nothing into the term the editor opens with
+// selected; Alt+O, its OK, still closes it.
+TEST_F(DesktopTerme, AltTastenImFormeleditor)
+{
+    WieVomStartmenue();
+    Eingeben({{1, "x^2"}});
+    bool geprueft = false;
+    ImDialog([&](QWidget* d) {
+        auto* dlg = qobject_cast<TfrmEingabe*>(d);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_TRUE(WarteAufFenster(dlg));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dlg));
+        QLineEdit* e = dlg->edtF[1];
+        e->setFocus();
+        e->selectAll();
+        const QString vorher = e->text();
+        for (Qt::Key k : {Qt::Key_D, Qt::Key_F, Qt::Key_Z})
+            EchteTaste(k, true);
+        QTest::qWait(300);
+        EXPECT_EQ(e->text(), vorher);
+        EXPECT_TRUE(dlg->btnOk->isEnabled());
+        geprueft = true;
+        EchteTaste(Qt::Key_O, true);
+        for (int i = 0; i < 100 && dlg->isVisible(); ++i)
+            QTest::qWait(10);
+        EXPECT_FALSE(dlg->isVisible());
+        if (dlg->isVisible())
+            dlg->reject();
+    });
+    frm->Eingabe->trigger();
+    EXPECT_TRUE(geprueft);
+}
 
 // Opened again maximised, as the start window opens it on a 1024 x 768 screen: the status bar
 // stays on the window's bottom edge.
 TEST_F(DesktopTerme, MaximiertMitStatusleisteUnten)
 {
-    if (!AufEchtemBildschirm())
-        GTEST_SKIP() << "nur auf einem X-Server (tests/desktop/xsitzung.sh)";
     MaximiertWiederOeffnen(frm, Maximiert, frm->SBar);
 }
 

@@ -1,6 +1,7 @@
 #include "Bildschirm.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
@@ -10,8 +11,11 @@
 #include "Recorders.h"
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 bool AufEchtemBildschirm()
 {
@@ -127,4 +131,133 @@ void PruefeStatusleisteUnten(QWidget* fenster, QWidget* leiste)
     EXPECT_EQ(unten.left(), innen.left()) << name.toStdString();
     EXPECT_EQ(unten.right(), innen.right()) << name.toStdString();
     SaveGrab(BildschirmFoto(), QStringLiteral("Maximiert_") + name);
+}
+
+unsigned long XFenster(const QWidget* w)
+{
+    return static_cast<unsigned long>(w->window()->winId());
+}
+
+unsigned long TransientFuer(const QWidget* w)
+{
+    Display* d = XOpenDisplay(nullptr);
+    if (!d)
+        return 0;
+    Window fuer = 0;
+    if (!XGetTransientForHint(d, Window(XFenster(w)), &fuer))
+        fuer = 0;
+    XCloseDisplay(d);
+    return fuer;
+}
+
+void EchteTaste(int qtTaste, bool alt)
+{
+    KeySym keysym = NoSymbol;
+    if (qtTaste >= Qt::Key_A && qtTaste <= Qt::Key_Z)
+        keysym = XK_a + (qtTaste - Qt::Key_A);
+    else if (qtTaste == Qt::Key_Right)
+        keysym = XK_Right;
+    else if (qtTaste == Qt::Key_Left)
+        keysym = XK_Left;
+    Display* d = XOpenDisplay(nullptr);
+    if (!d || keysym == NoSymbol) {
+        ADD_FAILURE() << "keine Taste " << qtTaste;
+        if (d)
+            XCloseDisplay(d);
+        return;
+    }
+    const KeyCode taste = XKeysymToKeycode(d, keysym);
+    const KeyCode altTaste = XKeysymToKeycode(d, XK_Alt_L);
+    if (alt)
+        XTestFakeKeyEvent(d, altTaste, True, CurrentTime);
+    XTestFakeKeyEvent(d, taste, True, CurrentTime);
+    XTestFakeKeyEvent(d, taste, False, CurrentTime);
+    if (alt)
+        XTestFakeKeyEvent(d, altTaste, False, CurrentTime);
+    XSync(d, False);
+    XCloseDisplay(d);
+}
+
+void FensterverwalterSchliessen(QWidget* w)
+{
+    Display* d = XOpenDisplay(nullptr);
+    if (!d)
+        return;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = Window(XFenster(w));
+    e.xclient.message_type = XInternAtom(d, "_NET_CLOSE_WINDOW", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = CurrentTime;
+    e.xclient.data.l[1] = 2;  // from a pager, as a user's request
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XSync(d, False);
+    XCloseDisplay(d);
+}
+
+Ping::Ping(QWidget* w) : d_(XOpenDisplay(nullptr)), fenster_(XFenster(w))
+{
+    static long zaehler = 0;
+    zeit_ = 424242 + ++zaehler;
+    if (!d_)
+        return;
+    // The answer goes to the root window.
+    XSelectInput(d_, DefaultRootWindow(d_), StructureNotifyMask | SubstructureNotifyMask);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = Window(fenster_);
+    e.xclient.message_type = XInternAtom(d_, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = long(XInternAtom(d_, "_NET_WM_PING", False));
+    e.xclient.data.l[1] = zeit_;
+    e.xclient.data.l[2] = long(fenster_);
+    XSendEvent(d_, Window(fenster_), False, NoEventMask, &e);
+    XSync(d_, False);
+}
+
+Ping::~Ping()
+{
+    if (d_)
+        XCloseDisplay(d_);
+}
+
+bool Ping::Beantwortet()
+{
+    if (!d_ || beantwortet_)
+        return beantwortet_;
+    const Atom ping = XInternAtom(d_, "_NET_WM_PING", False);
+    XSync(d_, False);
+    while (XPending(d_) > 0) {
+        XEvent e;
+        XNextEvent(d_, &e);
+        if (e.type == ClientMessage && e.xclient.window == DefaultRootWindow(d_) &&
+            Atom(e.xclient.data.l[0]) == ping && e.xclient.data.l[1] == zeit_)
+            beantwortet_ = true;
+    }
+    return beantwortet_;
+}
+
+void PruefeListeAmSelbenOrt(QWidget* fenster, int oben, const std::function<void()>& ergaenzen)
+{
+    ASSERT_TRUE(WarteAufFenster(fenster));
+    std::vector<QRect> orte;
+    for (int mal = 0; mal < 3; ++mal) {
+        ImDialog([&](QWidget* liste) {
+            EXPECT_TRUE(WarteAufFenster(liste));
+            orte.push_back(liste->frameGeometry());
+            if (mal == 0)
+                SaveGrab(BildschirmFoto(), QStringLiteral("Liste_") + fenster->objectName());
+            static_cast<QDialog*>(liste)->accept();
+        });
+        ergaenzen();
+        fenster->activateWindow();
+        QTest::qWait(100);
+    }
+    ASSERT_EQ(orte.size(), 3u);
+    const QRect f = fenster->frameGeometry();
+    for (const QRect& r : orte) {
+        EXPECT_EQ(r, orte[0]);
+        EXPECT_EQ(r.top(), f.top() + oben);
+        EXPECT_EQ(r.right(), f.right() - 5);
+    }
 }

@@ -4,8 +4,10 @@
 // window manager and the screen to be seen.
 #include <QImage>
 #include <QRect>
+#include <functional>
 
 class QWidget;
+struct _XDisplay;
 
 // True when the tests run on the xcb platform; the desktop tests skip themselves
 // otherwise.
@@ -33,3 +35,40 @@ bool FesteGroesseFuerFensterverwalter(QWidget* w);
 // Checks on a maximised exercise window that its client area fills the window and the
 // status bar `leiste` lies on the window's bottom edge, on the screen.
 void PruefeStatusleisteUnten(QWidget* fenster, QWidget* leiste);
+
+// `w`'s X window.
+unsigned long XFenster(const QWidget* w);
+
+// The X window that `w`'s window is transient for (WM_TRANSIENT_FOR), as the window manager
+// reads it; 0 when it has none.
+unsigned long TransientFuer(const QWidget* w);
+
+// A key pressed and released through the X server, as on the keyboard (XTest): a letter
+// (Qt::Key_A ... Qt::Key_Z) or an arrow key; `alt` holds the left Alt key meanwhile. The
+// program sees it once it takes events.
+void EchteTaste(int taste, bool alt = false);
+
+// The window manager asked to close `w`'s window, as its close button does.
+void FensterverwalterSchliessen(QWidget* w);
+
+// A _NET_WM_PING sent to `w`'s window as the window manager sends it; Beantwortet tells
+// whether the program has answered it yet.
+class Ping {
+public:
+    explicit Ping(QWidget* w);
+    ~Ping();
+    Ping(const Ping&) = delete;
+    Ping& operator=(const Ping&) = delete;
+    bool Beantwortet();
+
+private:
+    _XDisplay* d_ = nullptr;
+    unsigned long fenster_ = 0;
+    long zeit_ = 0;
+    bool beantwortet_ = false;
+};
+
+// Opens the argument list three times with `ergaenzen` and checks that every showing lands
+// at the same place: `oben` pixels below the top edge of `fenster`'s frame, 5 pixels in from
+// its right edge.
+void PruefeListeAmSelbenOrt(QWidget* fenster, int oben, const std::function<void()>& ergaenzen);

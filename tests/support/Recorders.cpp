@@ -1,12 +1,17 @@
 #include "Recorders.h"
 
+#include "Help.h"
 #include "Keyboard.h"
 #include "Pause.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QDir>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -110,4 +115,52 @@ std::vector<Schliessweg> AndereSchliesswege()
         {"Esc", [knopf](QWidget& d) { QTest::keyClick(knopf(d, "btnOk"), Qt::Key_Escape); }},
         {"title bar", [](QWidget& d) { d.close(); }},
     };
+}
+
+namespace {
+// The letter after a single '&' in a caption, or 0.
+QChar Kuerzel(const QString& text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] != u'&')
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+}  // namespace
+
+void AltTastenTippenNichts(QLineEdit* edit, QAbstractButton* hilfe)
+{
+    QWidget* fenster = edit->window();
+    QString belegt;
+    for (const QAbstractButton* b : fenster->findChildren<QAbstractButton*>())
+        belegt += Kuerzel(b->text());
+    for (const QLabel* l : fenster->findChildren<QLabel*>())
+        belegt += Kuerzel(l->text());
+    for (const QGroupBox* g : fenster->findChildren<QGroupBox*>())
+        belegt += Kuerzel(g->title());
+    const QString vorher = edit->text();
+    int geprueft = 0;
+    for (char c = 'a'; c <= 'z'; ++c) {
+        if (belegt.contains(QLatin1Char(c)))
+            continue;
+        ++geprueft;
+        QTest::keyClick(edit, Qt::Key(Qt::Key_A + (c - 'a')), Qt::AltModifier);
+        EXPECT_EQ(edit->text(), vorher) << "Alt+" << c;
+    }
+    EXPECT_GT(geprueft, 10);
+    // The help button's own accelerator (it acts in the active window).
+    const QChar h = Kuerzel(hilfe->text());
+    ASSERT_FALSE(h.isNull());
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    const HelpHook alt = SetHelpHook([](const QString&, int) {});
+    QSignalSpy geklickt(hilfe, &QAbstractButton::clicked);
+    QTest::keyClick(edit, Qt::Key(Qt::Key_A + (h.unicode() - u'a')), Qt::AltModifier);
+    EXPECT_TRUE(geklickt.count() == 1 || geklickt.wait(1000));
+    SetHelpHook(alt);
+    EXPECT_EQ(edit->text(), vorher);
 }

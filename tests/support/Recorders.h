@@ -5,6 +5,9 @@
 
 #include <QImage>
 #include <QWidget>
+
+class QAbstractButton;
+class QLineEdit;
 #include <functional>
 #include <QString>
 #include <deque>
@@ -62,3 +65,8 @@ struct Schliessweg {
     std::function<void(QWidget& Dialog)> Schliessen;
 };
 std::vector<Schliessweg> AndereSchliesswege();
+
+// Alt with each letter that is no accelerator of the edit's window, pressed in `edit`, leaves
+// its text as it was; Alt with the accelerator of `hilfe` (the window's help button) still
+// presses that button.
+void AltTastenTippenNichts(QLineEdit* edit, QAbstractButton* hilfe);
