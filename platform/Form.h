@@ -82,9 +82,6 @@ public:
     void reject() override;
     void setVisible(bool visible) override;
 
-    // The window the current showing blocks (nullptr: none, as for an exercise window).
-    QWidget* Owner() const { return owner_; }
-
 protected:
     // Runs each time before the form appears on the screen: whatever decides where and how
     // it appears (placed, maximised) belongs here, so that it appears so at once.
@@ -103,7 +100,7 @@ private:
     QSize clientSize_;
     QWidget* client_ = nullptr;
     QWidget* menu_ = nullptr;
-    QPointer<QWidget> owner_;
+    QPointer<QWidget> owner_;  // the window the current showing blocks
     int modalResult_ = mrNone;
     bool showing_ = false;
     bool activatePending_ = false;
@@ -112,8 +109,7 @@ private:
 // An edit's key-press handler as the classic library runs it: the handler sees the typed
 // character (Backspace as 8, Enter as 13) and may change it or set it to 0 to swallow
 // it. Returns true when the key event was taken (swallowed or replaced); keys that type
-// nothing (arrows, Tab, Esc, Delete) do not reach the handler, and a character key with
-// Alt that no accelerator took is swallowed without it.
+// nothing (arrows, Tab, Esc, Delete, Alt combinations) do not reach the handler.
 bool EditKeyPress(QLineEdit* edit, QKeyEvent* event, const std::function<void(QChar& Key)>& handler);
 
 // A window of fixed size `size` keeps it in every state but the maximised one, where the

@@ -76,8 +76,10 @@ void SetPauseHook(std::function<void()> hook)
 void WarteBisSichtbar(QWidget* w)
 {
     QWidget* fenster = w ? w->window() : nullptr;
+    // A minimised window is not waited for.
     const auto sichtbar = [fenster] {
-        return !fenster->isVisible() || !fenster->windowHandle() || fenster->windowHandle()->isExposed();
+        return !fenster->isVisible() || fenster->isMinimized() || !fenster->windowHandle() ||
+               fenster->windowHandle()->isExposed();
     };
     if (!fenster || sichtbar())
         return;
