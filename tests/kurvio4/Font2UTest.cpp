@@ -87,8 +87,7 @@ TEST(Font2U, BruchMitDoppelbalken)
     EXPECT_EQ(g.At(10, 60), clBlack);
 }
 
-// The factor of "5r(sqrt(q)/sqrt(4·#p·#e!0))Q": a root over a root with a 2-pixel bar, and the
-// one-over-root forms with a lead text.
+// A root over a root with a 2-pixel bar, and the one-over-root forms with a lead text.
 TEST(Font2U, BruchAusWurzeln)
 {
     Flaeche f;
@@ -202,10 +201,11 @@ TEST(Font2U, FormelnAlsBild)
         y += 60;
     }
     const TColor gruen = RGB(0, 128, 0);
-    // r = sqrt(q)/sqrt(4·π·ε0) · Q, and the general forms of types 4 and 6.
+    // r = sqrt(q)/sqrt(4·π·ε0·F) · Q, and the general forms of types 4 and 6.
     Font2U::TermZeichnen(&c, 20, y, gruen, QStringLiteral("r"), 14);
     Font2U::TermZeichnen(&c, 20 + Font2U::FormelBreite(&c, "r", 14), y, clBlack, QStringLiteral(" = "), 14);
-    Font2U::BruchMitWurzelSchreiben(&c, 60, y, Blau, Blau, QStringLiteral("sqrt(q)/sqrt(4\u00B7#p\u00B7#e!0)"), 14);
+    Font2U::BruchMitWurzelSchreiben(&c, 60, y, Blau, Blau, QStringLiteral("sqrt(q)/sqrt(4\u00B7#p\u00B7#e!0\u00B7F)"),
+                                    14);
     Font2U::TermZeichnen(&c, 200, y, Rot, QStringLiteral("Q"), 14);
     y += 60;
     Font2U::BruchSchreibenSchwarz(&c, 20, y, Rot, QStringLiteral("1/Argument|^2"), 14);
