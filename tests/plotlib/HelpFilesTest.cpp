@@ -79,6 +79,25 @@ TEST(HelpFiles, PagesPromiseNoMoreThanTheirWindowsDo)
          {}},
         // The evaluation of all rounds opens from the second round on.
         {"Kurvio4.HLP", 100, {u"ab dem zweiten Durchgang"}, {}},
+        // The word-problem coordinate dialog names the axes; its OK also deletes every line.
+        {"Kurvio2.HLP",
+         120,
+         {u"„1. Achse“", u"„2. Achse“", u"„Variable“", u"„Bezeichnung“", u"auch alle Geraden gelöscht",
+          u"der Cursor springt in den Ursprung"},
+         {}},
+        // Slope triangles: OK deletes triangles and table, the cursor goes to the graph on the
+        // y axis, the scale becomes 20 pixels per step with the range of the chosen origin.
+        {"Kurvio2.HLP",
+         420,
+         {u"„Links-Unten“", u"löscht OK alle Dreiecke und die Wertetabelle", u"auf den Punkt (0 | d) des Graphen",
+          u"20 Bildpunkte", u"„Mitte“ von –15 bis 15", u"„Links-Unten“ von 0 bis 30"},
+         {u"links unten", u"Cursor springt in den Ursprung"}},
+        // Lines are drawn after „Schließen“ only; their equations only while F6 shows them.
+        {"Kurvio2.HLP",
+         510,
+         {u"„Hinzufügen“", u"„Entfernen“", u"erst gezeichnet, wenn du den Dialog mit „Schließen“ verlässt",
+          u"solange „Anzeige der Funktionen“ eingeschaltet ist", u"mit F6 oder im Menü „Programmsteuerung“"},
+         {u"erscheinen im Fenster neben dem Koordinatensystem"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.datei << " " << f.kontext);
