@@ -85,10 +85,7 @@ void TfrmEinstieg1::FormActivate()
     MinutenWahl = Teil == 4;
     TfrmEinstieg::FormActivate();
 
-    const QRect r = frameGeometry();
-    FormLinks = r.left();
-    FormOben = r.top();
-    FormBreite = r.width();
+    FormRahmenMerken(this);
 
     if (Teil == 2 || Teil == 4) {
         // The learner reads the scenario first, then chooses the scale.

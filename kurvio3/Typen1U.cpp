@@ -72,10 +72,7 @@ void TfrmTypen1::FormActivate()
 {
     TfrmUebung::FormActivate();
     // Where the argument list of "Ergänzen" finds the window.
-    const QRect r = frameGeometry();
-    FormLinks = r.left();
-    FormOben = r.top();
-    FormBreite = r.width();
+    FormRahmenMerken(this);
 }
 
 void TfrmTypen1::ModusEinrichten()

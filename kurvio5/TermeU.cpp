@@ -211,10 +211,7 @@ void TfrmTerme::FormActivate()
     ErgAnzeige = false;
     TfrmUebung::FormActivate();
     // Where the argument list of "Ergänzen" finds the window.
-    const QRect r = frameGeometry();
-    FormLinks = r.left();
-    FormOben = r.top();
-    FormBreite = r.width();
+    FormRahmenMerken(this);
 }
 
 void TfrmTerme::FormDeactivate()
@@ -432,8 +429,22 @@ void TfrmTerme::UeberlaufMelden(int Nr)
     const QString text = QStringLiteral("In der Funktion ") + QString::number(Nr) +
                          QStringLiteral(" ist ein Zahlenüberlauf ( y>1,7·10^308 ) aufgetreten!") + QChar(13) +
                          QStringLiteral("Die Funktion kann daher nicht dargestellt werden!");
-    QMetaObject::invokeMethod(
-        this, [text] { ShowMessage(MsgKind::Error, text); }, Qt::QueuedConnection);
+    meldungen_.push_back(text);
+    if (meldungenGeplant_)
+        return;
+    meldungenGeplant_ = true;
+    QMetaObject::invokeMethod(this, [this] { UeberlaufMeldungenZeigen(); }, Qt::QueuedConnection);
+}
+
+void TfrmTerme::UeberlaufMeldungenZeigen()
+{
+    // One box at a time: the next opens after the learner has closed the one before.
+    while (!meldungen_.empty()) {
+        const QString text = meldungen_.front();
+        meldungen_.pop_front();
+        ShowMessage(MsgKind::Error, text);
+    }
+    meldungenGeplant_ = false;
 }
 
 void TfrmTerme::GraphZeichnen(Canvas* C, std::uint8_t Nr)
@@ -582,10 +593,7 @@ void TfrmTerme::Ordner3Click()
     if (!fkt || !Cursor || !KoordSys)
         return;
     Cursor->GetPos(CursorX, CursorY);
-    const QRect r = frameGeometry();
-    FormLinks = r.left();
-    FormOben = r.top();
-    FormBreite = r.width();
+    FormRahmenMerken(this);
 
     const TArg& x = KoordSys->XWerte[AktFkt];
     const int letzte = int(std::min(fkt->Punkte.size(), x.size())) - 1;

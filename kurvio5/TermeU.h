@@ -14,6 +14,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 class TfrmTerme : public TfrmUebung {
@@ -86,6 +87,7 @@ private:
     // XWerte := the arguments of the current function's slot, when they are not already.
     void XWerteHolen();
     void UeberlaufMelden(int Nr);
+    void UeberlaufMeldungenZeigen();
 
     // What the picture of the coordinate system and the graphs depends on.
     std::vector<long long> EbenenSchluessel() const;
@@ -100,6 +102,9 @@ private:
     int xSlot_ = -1;      // slot and argument count that XWerte holds
     long xStand_ = -1;
     long abtastungen_ = 0;
+    // Overflow messages not yet shown, in function order; one queued call shows them.
+    std::deque<QString> meldungen_;
+    bool meldungenGeplant_ = false;
 };
 
 extern TfrmTerme* frmTerme;

@@ -75,6 +75,16 @@ QMargins FrameMargins(QWidget* window)
     return shown;
 }
 
+QRect FrameRect(QWidget* window)
+{
+    // The toolkit's copy of the window's place can be one from before the window manager
+    // last maximised it: the window system's own word comes first.
+    QRect r;
+    if (window->isVisible() && X11FrameRect(window->winId(), r))
+        return r;
+    return window->geometry().marginsAdded(FrameMargins(window));
+}
+
 TForm::TForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint)
@@ -167,6 +177,9 @@ void TForm::showEvent(QShowEvent* event)
         FormShow();
         activatePending_ = true;
     }
+    // An empty title stays empty; the toolkit would show the program's name there.
+    if (windowTitle().isEmpty())
+        X11ClearTitle(winId());
     QDialog::showEvent(event);
 }
 

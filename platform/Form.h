@@ -138,6 +138,9 @@ void BelongTo(QWidget* dialog, QWidget* owner);
 // window is first shown, as the window manager says it will be; none where it cannot say.
 QMargins FrameMargins(QWidget* window);
 
+// `window`'s frame rectangle on the screen as the window system has it now.
+QRect FrameRect(QWidget* window);
+
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "PaintBox.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -36,10 +37,16 @@ void FensterLebendigHalten(long ms, Fertig fertig)
     }
 }
 
-// Counts the waits running, for InWindowWait.
+// Counts the waits running, for InWindowWait. When a wait ends, the event loop is woken:
+// input held back meanwhile is then taken at once, not at the window system's next event.
 struct Warten {
     Warten() { ++waiting; }
-    ~Warten() { --waiting; }
+    ~Warten()
+    {
+        --waiting;
+        if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance())
+            d->wakeUp();
+    }
     Warten(const Warten&) = delete;
     Warten& operator=(const Warten&) = delete;
 };

@@ -1,6 +1,7 @@
 #include "X11.h"
 
 #include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 #include <chrono>
 #include <thread>
 
@@ -58,6 +59,12 @@ bool supportedByWindowManager(Display* d, Atom atom)
     return found;
 }
 
+// A connection of its own to the X server of `window`; none off X11 or without a window.
+Display* openFor(unsigned long window)
+{
+    return onX11() && window ? XOpenDisplay(nullptr) : nullptr;
+}
+
 // _NET_FRAME_EXTENTS of `w`: left, right, top, bottom.
 bool readExtents(Display* d, Window w, Atom extents, QMargins& margins)
 {
@@ -80,12 +87,34 @@ bool readExtents(Display* d, Window w, Atom extents, QMargins& margins)
 }  // namespace
 #endif
 
+bool X11FrameRect(unsigned long window, QRect& frame)
+{
+#ifdef KURVIO_HAVE_X11
+    Display* d = openFor(window);
+    if (!d)
+        return false;
+    Window root = 0, kind = 0;
+    int x = 0, y = 0, links = 0, oben = 0;
+    unsigned int breite = 0, hoehe = 0, rand = 0, tiefe = 0;
+    QMargins m;
+    const bool ok = XGetGeometry(d, Window(window), &root, &x, &y, &breite, &hoehe, &rand, &tiefe) &&
+                    XTranslateCoordinates(d, Window(window), root, 0, 0, &links, &oben, &kind) &&
+                    readExtents(d, Window(window), XInternAtom(d, "_NET_FRAME_EXTENTS", False), m);
+    if (ok)
+        frame = QRect(links, oben, int(breite), int(hoehe)).marginsAdded(m);
+    XCloseDisplay(d);
+    return ok;
+#else
+    (void)window;
+    (void)frame;
+    return false;
+#endif
+}
+
 bool X11FrameExtents(unsigned long window, QMargins& margins)
 {
 #ifdef KURVIO_HAVE_X11
-    if (!onX11() || !window)
-        return false;
-    Display* d = XOpenDisplay(nullptr);
+    Display* d = openFor(window);
     if (!d)
         return false;
     const Atom request = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
@@ -111,6 +140,28 @@ bool X11FrameExtents(unsigned long window, QMargins& margins)
 #else
     (void)window;
     (void)margins;
+    return false;
+#endif
+}
+
+bool X11ClearTitle(unsigned long window)
+{
+#ifdef KURVIO_HAVE_X11
+    if (!onX11() || !window)
+        return false;
+    // The program's own connection, so that this comes after the toolkit's own title.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    Display* d = x11 ? x11->display() : nullptr;
+    if (!d)
+        return false;
+    static const unsigned char leer[] = "";
+    XChangeProperty(d, Window(window), XInternAtom(d, "_NET_WM_NAME", False), XInternAtom(d, "UTF8_STRING", False), 8,
+                    PropModeReplace, leer, 0);
+    XChangeProperty(d, Window(window), XA_WM_NAME, XA_STRING, 8, PropModeReplace, leer, 0);
+    XFlush(d);
+    return true;
+#else
+    (void)window;
     return false;
 #endif
 }

@@ -238,16 +238,21 @@ void Ergaenzen(const TErgBefehl& B)
         B.StatusNeu();
 }
 
+void FormRahmenMerken(QWidget* W)
+{
+    const QRect r = FrameRect(W);
+    FormLinks = r.left();
+    FormOben = r.top();
+    FormBreite = r.width();
+}
+
 void Ergaenzen(TfrmUebung* W, std::function<bool(long double X, long double& Y)> f)
 {
     if (AktFkt == 0 || !Fkt[AktFkt] || !Cursor)
         return;
     TFkt* fkt = Fkt[AktFkt];
     Cursor->GetPos(CursorX, CursorY);
-    const QRect r = W->frameGeometry();
-    FormLinks = r.left();
-    FormOben = r.top();
-    FormBreite = r.width();
+    FormRahmenMerken(W);
 
     TErgBefehl B;
     B.F.Letzte = 600;

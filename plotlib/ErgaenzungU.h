@@ -45,6 +45,7 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QWidget;
 class TfrmUebung;
 
 // A point found by the last "Ergänzen": plot column and plot row.
@@ -135,6 +136,9 @@ struct TErgBefehl {
 void Ergaenzen(const TErgBefehl& B);
 // The same for an exercise window with one sample per column: f is Fkt[AktFkt]'s value.
 void Ergaenzen(TfrmUebung* W, std::function<bool(long double X, long double& Y)> f);
+
+// FormLinks/FormOben/FormBreite := the frame of the window W as the screen shows it now.
+void FormRahmenMerken(QWidget* W);
 
 // The guide lines of the point (Spalte, Zeile) for the value ErgWert, black.
 void OrdnerlinienZeichnen(Canvas* C, int Spalte, int Zeile, std::uint8_t Pause);

@@ -674,6 +674,24 @@ TEST_F(DesktopEinstieg1, ErgaenzungswerteJedesMalAmSelbenOrt)
     PruefeListeAmSelbenOrt(frm, 10, [this] { Taste(Qt::Key_F5, Qt::ControlModifier); });
 }
 
+// A window that the window manager gave back its normal size in one visit: in the next visit,
+// maximised again, the argument list is at its place, not at the frame the window had then.
+TEST_F(DesktopEinstieg1, ErgaenzungswerteAmOrtNachWiederhergestelltemFenster)
+{
+    Maximiert = true;
+    Oeffnen(2);
+    ASSERT_TRUE(WarteAufFenster(frm));
+    ASSERT_TRUE(frm->isMaximized());
+    FensterverwalterMaximieren(frm, false);
+    ASSERT_FALSE(frm->isMaximized());
+    frm->close();
+    QTest::qWait(100);
+    Oeffnen(4);
+    ASSERT_TRUE(WarteAufFenster(frm));
+    ASSERT_TRUE(frm->isMaximized());
+    PruefeListeAmSelbenOrt(frm, 10, [this] { Taste(Qt::Key_F5, Qt::ControlModifier); });
+}
+
 // The warning before the guide lines of "Ergänzen" is closed; while the lines are still
 // being drawn, the window is painted again where the warning stood.
 TEST_F(DesktopEinstieg1, WoDieWarnungStandWirdWaehrendDerOrdnerlinienGemalt)

@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCursor>
@@ -1369,7 +1370,10 @@ TEST_F(DesktopLinear1, OrdnerlinienAntwortenDemFensterverwalterUndNehmenKeineTas
     ASSERT_EQ(GetPauseStats().TotalMs, 2000);
     EXPECT_GT(beantwortet, 1) << "keine Antwort, solange die Linien gezeichnet wurden";
     EXPECT_TRUE(Fkt[1]->Punkte[400].Ordnerpunkt);
-    for (int i = 0; i < 100 && CursorX == 400; ++i)
+    // Nothing else happens on the screen: the key is acted on as soon as the lines are done.
+    QElapsedTimer uhr;
+    uhr.start();
+    while (CursorX == 400 && uhr.elapsed() < 500)
         QTest::qWait(10);
     EXPECT_EQ(CursorX, 401);
 }

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -836,6 +837,45 @@ TEST(DesktopAuswertung, TexteUndJederBalkenschrittAufDemSchirm)
         const QRect spalte(balken.left() + 3, balken.top(), 1, balken.height());
         EXPECT_EQ(Anzahl(foto, spalte, fuellung), (balken.height() - 2) * p / 100) << "Schritt " << p;
     }
+}
+
+// Return pressed on the keyboard while the bars run, and nothing after it: the dialog stays
+// open to the bars' end and closes right then, not at some later event.
+TEST(DesktopAuswertung, ReturnWaehrendDerBalkenSchliesstAnIhremEnde)
+{
+    if (!AufEchtemBildschirm())
+        GTEST_SKIP() << "nur auf einem X-Server (tests/desktop/xsitzung.sh)";
+    Global1U::GesamtRichtig = 5;
+    Global1U::GesamtFalsch = 5;
+    Global1U::GesamtVersuche = 10;
+    Global1U::Durchgaenge = 2;
+    TfrmAuswertung1 a;
+    QElapsedTimer uhr;
+    qint64 ende = -1;
+    int schritt = 0;
+    bool offenAmEnde = false;
+    SetPauseScale(0.2);
+    SetPauseHook([&] {
+        ++schritt;
+        if (schritt == 12)
+            EchteTaste(Qt::Key_Return);
+        if (schritt == 51) {
+            offenAmEnde = a.isVisible();
+            ende = uhr.elapsed();
+        }
+    });
+    // Should the key never arrive.
+    QTimer::singleShot(6000, &a, [&a] { a.done(mrCancel); });
+    uhr.start();
+    const int ergebnis = a.exec();
+    const qint64 zu = uhr.elapsed();
+    SetPauseHook({});
+    SetPauseScale(0);
+    ASSERT_EQ(schritt, 51);
+    EXPECT_TRUE(offenAmEnde);
+    EXPECT_EQ(ergebnis, mrOk);
+    // The last step's wait is 20 ms.
+    EXPECT_LT(zu - ende, 500) << "geschlossen " << zu - ende << " ms nach dem letzten Schritt";
 }
 
 class DesktopZuordnen1 : public Zuordnen1 {};

@@ -29,6 +29,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <QEventLoop>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <vector>
@@ -372,6 +374,45 @@ TEST_F(Terme, OverflowSwitchesTheFunctionOffAfterPainting)
     QCoreApplication::processEvents();
     EXPECT_EQ(rec.Messages.size(), 1u);
     EXPECT_EQ(Anzahl(Fkt[4]->Farbe, 20, 620, 20, 620) > 0, true);
+}
+
+// Several functions overflow in one repaint: their boxes come one at a time, in function
+// order, each after the one before was closed.
+TEST_F(Terme, OverflowMessagesOneAtATimeInFunctionOrder)
+{
+    struct TBox {
+        int offen;  // boxes open while this one shows, itself included
+        QString text;
+    };
+    std::vector<TBox> boxen;
+    int offen = 0;
+    struct TZurueck {
+        MessageHandler vorher;
+        ~TZurueck() { SetMessageHandler(vorher); }
+    } zurueck;
+    zurueck.vorher = SetMessageHandler([&](const MessageEvent& m) {
+        boxen.push_back({++offen, m.Text});
+        // As a modal box: the program's events run until the learner closes it.
+        QEventLoop schleife;
+        QTimer::singleShot(20, &schleife, &QEventLoop::quit);
+        schleife.exec();
+        --offen;
+        return false;
+    });
+    Eingeben({{1, "x"}, {2, "exp(1000)"}, {3, "x^2"}, {4, "10^400"}, {5, "exp(999)"}});
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(boxen.size(), 3u);
+    const int nummern[] = {2, 4, 5};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(boxen[i].offen, 1);
+        EXPECT_TRUE(boxen[i].text.startsWith(QStringLiteral("In der Funktion %1 ist ein Zahlenüberlauf").arg(nummern[i])))
+            << boxen[i].text.toStdString();
+    }
+    EXPECT_TRUE(Fkt[1]->Aktiv);
+    EXPECT_TRUE(Fkt[3]->Aktiv);
+    EXPECT_FALSE(Fkt[2]->Aktiv || Fkt[4]->Aktiv || Fkt[5]->Aktiv);
 }
 
 // A new scale in the coordinate dialog that makes a function overflow: it leaves the terms
@@ -767,6 +808,21 @@ TEST_F(DesktopTerme, ErgaenzungswerteJedesMalAmSelbenOrt)
     PruefeListeAmSelbenOrt(frm, 5, [this] { Taste(Qt::Key_F5, Qt::ControlModifier); });
 }
 
+// Given back its normal size by the window manager in one visit, maximised again in the
+// next: the argument list is at its place there too.
+TEST_F(DesktopTerme, ErgaenzungswerteAmOrtNachWiederhergestelltemFenster)
+{
+    WieVomStartmenue();
+    ASSERT_TRUE(frm->isMaximized());
+    FensterverwalterMaximieren(frm, false);
+    ASSERT_FALSE(frm->isMaximized());
+    WieVomStartmenue();
+    ASSERT_TRUE(frm->isMaximized());
+    Eingeben({{1, "x^2"}});
+    Spalte(340);
+    PruefeListeAmSelbenOrt(frm, 5, [this] { Taste(Qt::Key_F5, Qt::ControlModifier); });
+}
+
 // Alt with D, F or Z from the keyboard types nothing into the term the editor opens with
 // selected; Alt+O, its OK, still closes it.
 TEST_F(DesktopTerme, AltTastenImFormeleditor)
@@ -798,6 +854,18 @@ TEST_F(DesktopTerme, AltTastenImFormeleditor)
     });
     frm->Eingabe->trigger();
     EXPECT_TRUE(geprueft);
+}
+
+// The window has no title on the desktop either (the toolkit would put the program's name
+// there), and keeps none when it is shown again.
+TEST_F(DesktopTerme, OhneTitel)
+{
+    for (int mal = 0; mal < 2; ++mal) {
+        SCOPED_TRACE(mal);
+        WieVomStartmenue();
+        EXPECT_EQ(FensterEigenschaft(frm, "_NET_WM_NAME"), QByteArray());
+        EXPECT_EQ(FensterEigenschaft(frm, "WM_NAME"), QByteArray());
+    }
 }
 
 // Opened again maximised, as the start window opens it on a 1024 x 768 screen: the status bar

@@ -159,6 +159,8 @@ void EchteTaste(int qtTaste, bool alt)
         keysym = XK_Right;
     else if (qtTaste == Qt::Key_Left)
         keysym = XK_Left;
+    else if (qtTaste == Qt::Key_Return)
+        keysym = XK_Return;
     Display* d = XOpenDisplay(nullptr);
     if (!d || keysym == NoSymbol) {
         ADD_FAILURE() << "keine Taste " << qtTaste;
@@ -244,7 +246,7 @@ void PruefeListeAmSelbenOrt(QWidget* fenster, int oben, const std::function<void
     for (int mal = 0; mal < 3; ++mal) {
         ImDialog([&](QWidget* liste) {
             EXPECT_TRUE(WarteAufFenster(liste));
-            orte.push_back(liste->frameGeometry());
+            orte.push_back(RahmenAufDemSchirm(liste));
             if (mal == 0)
                 SaveGrab(BildschirmFoto(), QStringLiteral("Liste_") + fenster->objectName());
             static_cast<QDialog*>(liste)->accept();
@@ -254,10 +256,60 @@ void PruefeListeAmSelbenOrt(QWidget* fenster, int oben, const std::function<void
         QTest::qWait(100);
     }
     ASSERT_EQ(orte.size(), 3u);
-    const QRect f = fenster->frameGeometry();
+    // The frames as the screen shows them.
+    const QRect f = RahmenAufDemSchirm(fenster);
     for (const QRect& r : orte) {
         EXPECT_EQ(r, orte[0]);
         EXPECT_EQ(r.top(), f.top() + oben);
         EXPECT_EQ(r.right(), f.right() - 5);
     }
+}
+
+QByteArray FensterEigenschaft(const QWidget* w, const char* name)
+{
+    Display* d = XOpenDisplay(nullptr);
+    if (!d)
+        return {};
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    QByteArray wert;
+    if (XGetWindowProperty(d, Window(w->window()->winId()), XInternAtom(d, name, False), 0, 1024, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+        data) {
+        if (format == 8)
+            wert = QByteArray(reinterpret_cast<const char*>(data), int(count));
+        XFree(data);
+    }
+    XCloseDisplay(d);
+    return wert;
+}
+
+QRect RahmenAufDemSchirm(const QWidget* w)
+{
+    Display* d = XOpenDisplay(nullptr);
+    if (!d)
+        return {};
+    // The frame is the ancestor of the window that is a child of the root window.
+    const Window root = DefaultRootWindow(d);
+    Window fenster = Window(w->window()->winId());
+    for (;;) {
+        Window r = 0, eltern = 0;
+        Window* kinder = nullptr;
+        unsigned int n = 0;
+        if (!XQueryTree(d, fenster, &r, &eltern, &kinder, &n))
+            break;
+        if (kinder)
+            XFree(kinder);
+        if (eltern == root || eltern == 0)
+            break;
+        fenster = eltern;
+    }
+    XWindowAttributes a{};
+    QRect rahmen;
+    if (XGetWindowAttributes(d, fenster, &a))
+        rahmen = QRect(a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width);
+    XCloseDisplay(d);
+    return rahmen;
 }

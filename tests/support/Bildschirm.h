@@ -3,6 +3,7 @@
 // (tests/desktop/xsitzung.sh): only there is what depends on mapping, exposure, the
 // window manager and the screen to be seen.
 #include <QImage>
+#include <QByteArray>
 #include <QRect>
 #include <functional>
 
@@ -39,12 +40,20 @@ void PruefeStatusleisteUnten(QWidget* fenster, QWidget* leiste);
 // `w`'s X window.
 unsigned long XFenster(const QWidget* w);
 
+// The bytes of the property `name` of `w`'s X window, as the window manager reads it
+// (empty when the window has none).
+QByteArray FensterEigenschaft(const QWidget* w, const char* name);
+
+// The rectangle of the frame that the window manager put around `w`'s window, as the X
+// server holds it (not the toolkit's idea of it).
+QRect RahmenAufDemSchirm(const QWidget* w);
+
 // The X window that `w`'s window is transient for (WM_TRANSIENT_FOR), as the window manager
 // reads it; 0 when it has none.
 unsigned long TransientFuer(const QWidget* w);
 
 // A key pressed and released through the X server, as on the keyboard (XTest): a letter
-// (Qt::Key_A ... Qt::Key_Z) or an arrow key; `alt` holds the left Alt key meanwhile. The
+// (Qt::Key_A ... Qt::Key_Z), an arrow key or Return; `alt` holds the left Alt key meanwhile. The
 // program sees it once it takes events.
 void EchteTaste(int taste, bool alt = false);
 
