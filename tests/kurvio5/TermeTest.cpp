@@ -793,6 +793,14 @@ protected:
         ASSERT_TRUE(WarteAufFenster(frm));
         ASSERT_TRUE(QTest::qWaitForWindowActive(frm));
     }
+    // "Ergänzen" on y1 = x^2 three times: the list opens 5 pixels below the window's top
+    // edge, at its right edge, each time.
+    void ListeAmSelbenOrt()
+    {
+        Eingeben({{1, "x^2"}});
+        Spalte(340);
+        PruefeListeAmSelbenOrt(frm, 5, [this] { Taste(Qt::Key_F5, Qt::ControlModifier); });
+    }
 };
 
 // The argument list opens at the same place every time, the first time after the program
@@ -803,9 +811,7 @@ TEST_F(DesktopTerme, ErgaenzungswerteJedesMalAmSelbenOrt)
     frmErgaenzung = new TfrmErgaenzung;
     WieVomStartmenue();
     ASSERT_TRUE(frm->isMaximized());
-    Eingeben({{1, "x^2"}});
-    Spalte(340);
-    PruefeListeAmSelbenOrt(frm, 5, [this] { Taste(Qt::Key_F5, Qt::ControlModifier); });
+    ListeAmSelbenOrt();
 }
 
 // Given back its normal size by the window manager in one visit, maximised again in the
@@ -818,9 +824,7 @@ TEST_F(DesktopTerme, ErgaenzungswerteAmOrtNachWiederhergestelltemFenster)
     ASSERT_FALSE(frm->isMaximized());
     WieVomStartmenue();
     ASSERT_TRUE(frm->isMaximized());
-    Eingeben({{1, "x^2"}});
-    Spalte(340);
-    PruefeListeAmSelbenOrt(frm, 5, [this] { Taste(Qt::Key_F5, Qt::ControlModifier); });
+    ListeAmSelbenOrt();
 }
 
 // Alt with D, F or Z from the keyboard types nothing into the term the editor opens with
