@@ -196,6 +196,7 @@ TfrmTerme::TfrmTerme(QWidget* parent) : TfrmUebung(TermeKarte(), parent)
     v.ZuvielArt = MsgKind::Information;
     v.Breite = 292;
     v.Hoehe = 246;
+    v.FetteSchrift = true;
     v.Richtung = TErgRichtung::NachLage;
     v.TextGleich = true;
     v.EndeNachProben = true;

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <algorithm>
 #include <cmath>
 
 std::array<TErgPunkt, ErgPunkteMax + 1> ErgPunkte{};
@@ -50,6 +51,36 @@ bool Wechsel(float A, float B)
     return (A < 0 && B > 0) || (A > 0 && B < 0);
 }
 
+// A sign change is an argument only where f is continuous as far as halving can tell:
+// halving the bracket [a, b] on (f − Wert has the sign of Da at a, of Db at b), the values
+// at its two ends must come within 1e-5 of max(|Wert|, |Da|, |Db|) of each other or one
+// of them must hit Wert. At a pole they grow apart, at a jump they stay apart.
+bool KommtZusammen(const TErgFunktion& F, long double a, long double b, float Wert, float Da, float Db)
+{
+    const float grenze = 1e-5f * std::max({std::fabs(Wert), std::fabs(Da), std::fabs(Db)});
+    float ga = 0, gb = 0;
+    if (!Abstand(F, a, Wert, ga) || !Abstand(F, b, Wert, gb))
+        return false;
+    for (int n = 0; n < 200; ++n) {
+        if (ga == 0 || gb == 0 || std::fabs(ga) + std::fabs(gb) <= grenze)
+            return true;
+        const long double m = (a + b) / 2;
+        if (m == a || m == b)
+            return false;
+        float gm = 0;
+        if (!Abstand(F, m, Wert, gm))
+            return false;
+        if (Wechsel(gm, Db)) {
+            a = m;
+            ga = gm;
+        } else {
+            b = m;
+            gb = gm;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool ArgumentSuchen(const TErgFunktion& F, int I, int J, float Wert, float& X, int& Probe, const TErgVariante& V)
@@ -78,6 +109,8 @@ bool ArgumentSuchen(const TErgFunktion& F, int I, int J, float Wert, float& X, i
         if (std::fabs(b - a) <= 0.0001L)
             break;
     }
+    if (!KommtZusammen(F, a, b, Wert, da, db))
+        return false;
     // The end whose value lies closer to Wert (the second on a tie), judged by the values
     // at the samples or at the ends of the bisection.
     if (!V.EndeNachProben && (!Abstand(F, a, Wert, ga) || !Abstand(F, b, Wert, gb)))
@@ -289,6 +322,8 @@ TfrmErgaenzung::TfrmErgaenzung(QWidget* parent) : TForm(parent)
     QFont schrift(QStringLiteral("Arial"));
     schrift.setPixelSize(16);
     schrift.setBold(true);
+    if (ErgVariante.FetteSchrift)
+        setFont(schrift);
 
     lblergaenzung = new QLabel(QStringLiteral("Argument(e) zum gegebenen Funktionswert"), this);
     lblergaenzung->setObjectName(QStringLiteral("lblergaenzung"));

@@ -1,7 +1,8 @@
 #pragma once
 // "Ergänzen": at which other arguments does the current function take the value of the
 // point under the cursor? The scan takes exact hits of the samples directly and refines
-// every sign change between two neighbouring samples by bisection; the guide lines of the
+// every sign change between two neighbouring samples by bisection, where the function is
+// continuous between them (a pole or a jump gives no argument); the guide lines of the
 // arguments found are drawn and the arguments are listed in the stay-on-top dialog
 // TfrmErgaenzung ("Ergänzungswerte").
 //
@@ -82,6 +83,8 @@ struct TErgVariante {
     MsgKind ZuvielArt = MsgKind::Warning;
     int Oben = 5;  // the list's top edge below the window's top edge
     int Breite = 295, Hoehe = 249;  // client area of the list
+    // The list's own font is Arial 16 pixels bold, so its button takes it too.
+    bool FetteSchrift = false;
     TErgRichtung Richtung = TErgRichtung::NachWerten;
     // An exact hit: a sample whose value text (7 digits, 3 decimals) equals the searched
     // value's; otherwise the values must be equal as Singles.
@@ -106,7 +109,8 @@ struct TErgFunktion {
 };
 
 // Bisection for f(x) = Wert between the samples I and J (neighbours): on success X is the
-// argument and Probe the one of I and J taken as its sample. Always ends.
+// argument and Probe the one of I and J taken as its sample. No result where f has a pole
+// or a jump between them. Always ends.
 bool ArgumentSuchen(const TErgFunktion& F, int I, int J, float Wert, float& X, int& Probe,
                     const TErgVariante& V = ErgVariante);
 

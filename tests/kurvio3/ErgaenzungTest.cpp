@@ -476,7 +476,7 @@ TEST(ErgaenzungSuche, ThirtyRowsAtDensityTen)
     EXPECT_EQ(S2.Treffer.size(), 30u);
 }
 
-TEST(ErgaenzungSuche, ThePoleIsNotSearchedAndTheBisectionEndsOnAJump)
+TEST(ErgaenzungSuche, ThePoleColumnIsNotSearched)
 {
     // 1/x² from −15 to 15: the value at x = 2 is also taken at x = −2 (exact hit); the
     // pair at the pole column is not searched.
@@ -486,13 +486,66 @@ TEST(ErgaenzungSuche, ThePoleIsNotSearchedAndTheBisectionEndsOnAJump)
     ASSERT_EQ(S.Treffer.size(), 2u);
     EXPECT_FLOAT_EQ(S.Treffer[0].X, -2.0f);
     EXPECT_FLOAT_EQ(S.Treffer[1].X, 2.0f);
+}
 
-    // A jump through the value: the bisection ends at the jump.
-    TProben J = Abtasten([](long double x) { return x < 1.01L ? 0.0L : 2.0L; }, 1, 0.05f, -15);
-    float X = 0;
-    int Probe = 0;
-    ASSERT_TRUE(ArgumentSuchen(J.Funktion(), 321, 320, 1, X, Probe));
-    EXPECT_NEAR(X, 1.01, 0.0002);
+// A sign change between two neighbouring samples (x = −15 + j/20) is an argument only
+// where the function is continuous: a pole or a jump inside the pair gives none, a
+// crossing of any steepness gives the point of the crossing, in both variants of the
+// end choice.
+TEST(ErgaenzungSuche, APoleOrAJumpBetweenTwoSamplesIsNoArgument)
+{
+    const long double drittel = 1.0L / 3;
+    const auto vorzeichenWurzel = [drittel](long double x) {
+        return (x - drittel) / std::sqrt(std::fabs(x - drittel));
+    };
+    // Evaluated in singles, as Kurvio1's models are: its values near the top lie a few
+    // units of the last place apart.
+    const auto flachEinfach = [](long double x) {
+        const float xf = float(x);
+        return (long double)(10.0f - 0.001f * xf * xf);
+    };
+    struct Fall {
+        const char* Name;
+        TFunktionsterm f;
+        float Wert;
+        double Stelle;   // the pole, jump or crossing between the two samples
+        bool Argument;   // the pair gives an argument (at Stelle)
+        double Genau = 0.0002;
+    } const faelle[] = {
+        {"tan, pole", [](long double x) { return std::tan(x); }, 0, M_PI / 2, false},
+        {"tan, pole left of the origin", [](long double x) { return std::tan(x); }, 0, -3 * M_PI / 2, false},
+        {"1/(x-0.0625)", [](long double x) { return 1 / (x - 0.0625L); }, -16, 0.0625, false},
+        {"1/(x-1/3)", [drittel](long double x) { return 1 / (x - drittel); }, 0, 1.0 / 3, false},
+        {"x^2+(x-1/3)/|x-1/3|, jump over 0",
+         [drittel](long double x) { return x * x + (x - drittel) / std::fabs(x - drittel); }, 0, 1.0 / 3, false},
+        {"step from 0 to 2", [](long double x) { return x < 1.01L ? 0.0L : 2.0L; }, 1, 1.01, false},
+        {"x^2", [](long double x) { return x * x; }, 2, M_SQRT2, true},
+        {"sin", [](long double x) { return std::sin(x); }, 0, M_PI, true},
+        {"1000*(x-1/3)", [drittel](long double x) { return 1000 * (x - drittel); }, 0, 1.0 / 3, true},
+        {"-100000*(x-1/3)", [drittel](long double x) { return -100000 * (x - drittel); }, 0, 1.0 / 3, true},
+        {"cube root of x-1/3", [drittel](long double x) { return std::cbrt(x - drittel); }, 0, 1.0 / 3, true},
+        {"signed square root of x-1/3", vorzeichenWurzel, 0, 1.0 / 3, true},
+        // Singles take the value on a stretch some thousandths wide.
+        {"flat top in singles", flachEinfach, float(flachEinfach(0.075L)), 0.075, true, 0.005},
+    };
+    for (const Fall& fall : faelle) {
+        const TProben P = Abtasten(fall.f, 1, 0.05f, -15);
+        const int j = int(std::ceil((fall.Stelle + 15) / 0.05));
+        ASSERT_TRUE(P.X[std::size_t(j - 1)] < fall.Stelle && fall.Stelle < P.X[std::size_t(j)]) << fall.Name;
+        for (const bool nachProben : {false, true}) {
+            SCOPED_TRACE(std::string(fall.Name) + (nachProben ? ", end by the samples" : ", end by the bisection"));
+            TErgVariante v;
+            v.EndeNachProben = nachProben;
+            float X = 0;
+            int Probe = 0;
+            const bool gefunden = ArgumentSuchen(P.Funktion(), j, j - 1, fall.Wert, X, Probe, v);
+            EXPECT_EQ(gefunden, fall.Argument);
+            if (gefunden && fall.Argument) {
+                EXPECT_NEAR(X, fall.Stelle, fall.Genau);
+                EXPECT_TRUE(Probe == j || Probe == j - 1);
+            }
+        }
+    }
 }
 
 TEST(ErgaenzungRichtung, GuideLinesByTheVariantsRule)

@@ -33,6 +33,7 @@
 #include <QEventLoop>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -172,6 +173,40 @@ protected:
         });
         Taste(Qt::Key_F5, Qt::ControlModifier);
         return gezeigt;
+    }
+
+    // Runs "Ergänzen" and returns the arguments of the list, which is then closed, or
+    // nothing when no list opens.
+    QStringList ErgaenzenArgumente()
+    {
+        struct Stand {
+            bool Aus = false;  // the command has ended
+            QStringList Liste;
+        };
+        auto stand = std::make_shared<Stand>();
+        auto schliessen = std::make_shared<std::function<void()>>();
+        *schliessen = [stand, weiter = std::weak_ptr(schliessen)] {
+            if (stand->Aus)
+                return;
+            if (InWindowWait()) {
+                QTimer::singleShot(10, [weiter] {
+                    if (auto f = weiter.lock())
+                        (*f)();
+                });
+                return;
+            }
+            auto* l = qobject_cast<TfrmErgaenzung*>(QApplication::activeModalWidget());
+            if (!l)
+                return;
+            for (int z = 1; z <= l->DatenZeilen() && !l->Zelle(z, 0).isEmpty(); ++z)
+                stand->Liste << l->Zelle(z, 0);
+            QTest::mouseClick(l->btnOk, Qt::LeftButton);
+        };
+        QTimer::singleShot(0, [schliessen] { (*schliessen)(); });
+        Taste(Qt::Key_F5, Qt::ControlModifier);
+        stand->Aus = true;
+        QCoreApplication::processEvents();
+        return stand->Liste;
     }
 
     TfrmTerme* frm = nullptr;
@@ -644,6 +679,11 @@ TEST_F(Terme, ErgaenzenListsTheMirrorArgumentWithBlackGuideLines)
         EXPECT_EQ(l->Zelle(2, 0), QStringLiteral("1,000"));
         EXPECT_EQ(l->Zelle(3, 0), QString());
         EXPECT_EQ(l->size(), QSize(292, 246));
+        // The button takes the list's own font.
+        const QFont schrift = l->btnOk->font();
+        EXPECT_EQ(schrift.family(), QStringLiteral("Arial"));
+        EXPECT_EQ(schrift.pixelSize(), 16);
+        EXPECT_TRUE(schrift.bold());
         // Guide lines in black from the y axis to both points (row 260 of the plot).
         EXPECT_GT(Anzahl(clBlack, 290, 300, 280, 280), 0);
         EXPECT_GT(Anzahl(clBlack, 340, 350, 280, 280), 0);
@@ -715,6 +755,49 @@ TEST_F(Terme, ErgaenzenEndsForLargeArgumentsAndAtAFaultInTheBisection)
     EXPECT_EQ(rec.Texts(), std::vector<QString>{Fmt("Es existieren keine weiteren Argumente zum gegebenen Funktionswert!")});
     EXPECT_EQ(OrdnerRichtung, 'W');
     EXPECT_TRUE(P(1, 2).Ordnerpunkt);
+}
+
+// A pole or a jump between two samples is never listed as an argument; exact hits and
+// crossings of any steepness are. Cursor at column c, x = (c − 300) / 40.
+TEST_F(Terme, ErgaenzenListsNoPoleAndNoJump)
+{
+    struct Fall {
+        const char* Term;
+        float EinheitY;
+        int Spalte;
+        QStringList Argumente;  // as listed; none: the message instead of the list
+    } const faelle[] = {
+        {"tan(x)", 50, 300, {"-6,283", "-3,142", "0,000", "3,142", "6,283"}},
+        {"1/(x-0,0625)", 50, 300, {}},
+        {"1/(x-1/3)", 50, 300, {}},
+        {"x^2+(x-1/3)/abs(x-1/3)", 1, 260, {}},
+        {"x^2", 1, 340, {"-1,000", "1,000"}},
+        {"sin(x)", 1, 300, {"-6,283", "-3,142", "0,000", "3,142", "6,283"}},
+        {"abs(1000*(x-1/3))", 50, 300, {"0,000", "0,667"}},
+        {"sqrt(abs(x))*(x-1/3)/sqrt(abs(x-1/3))", 1, 300, {"0,000", "0,333"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Term);
+        Eingeben({{1, f.Term}});
+        Skala('M', 1, f.EinheitY);
+        Spalte(f.Spalte);
+        MessageRecorder rec;
+        const QStringList liste = ErgaenzenArgumente();
+        EXPECT_EQ(liste.join(QStringLiteral("; ")).toStdString(), f.Argumente.join(QStringLiteral("; ")).toStdString());
+        if (f.Argumente.empty()) {
+            ASSERT_EQ(rec.Messages.size(), 1u);
+            EXPECT_EQ(rec.Messages[0].Text.toStdString(),
+                      "Es existieren keine weiteren Argumente zum gegebenen Funktionswert!");
+            continue;
+        }
+        EXPECT_EQ(rec.Messages.size(), 0u);
+        // The guide lines go to the arguments listed.
+        EXPECT_EQ(ErgAnzahl, f.Argumente.size());
+        for (int k = 1; k <= std::min<int>(ErgAnzahl, f.Argumente.size()); ++k) {
+            const double x = QString(f.Argumente[k - 1]).replace(u',', u'.').toDouble();
+            EXPECT_NEAR(ErgPunkte[std::size_t(k)].Spalte, 300 + 40 * x, 1) << k;
+        }
+    }
 }
 
 TEST_F(Terme, FiveTermsWithTheirNamesTermsAndTable)
