@@ -75,7 +75,7 @@ TfrmEinstieg2::TfrmEinstieg2(QWidget* parent) : TfrmEinstieg(Karte(), parent)
 
 void TfrmEinstieg2::createMenu()
 {
-    Zwischenablage->setTitle(QStringLiteral("&Zwischenabage"));
+    Zwischenablage->setTitle(QStringLiteral("&Zwischenablage"));
 
 
     // No function switch and no equations box.

@@ -65,7 +65,7 @@ void TabellenZeile(const QString& Kopf, float KopfY, const std::array<float, N>&
 void DiskuswurfText()
 {
     Absatz(std::array<Zeile, 6>{{
-        {9.5f, u"Bei einer Sportveranstalltung wurden die einzelnen Phasen der Bewegung eines"},
+        {9.5f, u"Bei einer Sportveranstaltung wurden die einzelnen Phasen der Bewegung eines"},
         {8.5f, u"Diskus vom Abwurf bis zum Auftreffen am Boden aufgezeichnet, d.h. zu jeder"},
         {7.5f, u"#Wurfweite (s)# wurde die zugehörige #Flughöhe (h)# gemessen."},
         {6, u"Der Sportler warf den Diskus in einer Höhe von #1,5 m# ab. Nach einer Wurfweite"},
@@ -79,11 +79,11 @@ void FitnesslaufText()
 {
     Absatz(std::array<Zeile, 7>{{
         {9.5f, u"Bei größeren körperlichen Belastungen steigt die Herzfrequenz an und fällt nach"},
-        {8.5f, u"der Beastung, je nach Leistungsfähigkeit, wieder ab. Gemessen wird die"},
+        {8.5f, u"der Belastung, je nach Leistungsfähigkeit, wieder ab. Gemessen wird die"},
         {7.5f, u"#Frequenz (f)# in Herzschlägen pro Minute."},
-        {6, u"Bei einem 14\u2013jährigen Mädchen wird die Herzfrequenz vor, während und nach"},
+        {6, u"Bei einem 14-jährigen Mädchen wird die Herzfrequenz vor, während und nach"},
         {5, u"einem Fitnesslauf gemessen und aufgezeichnet. Die Messung wurde von #9.00 Uhr#"},
-        {4, u"bis #9.18 Uhr# durchgeführt und dabei Überstieg die Frequenz den Wert von"},
+        {4, u"bis #9.18 Uhr# durchgeführt und dabei überstieg die Frequenz den Wert von"},
         {3, u"#200 Schläge/min# nicht."},
     }});
     Anweisung(Einstellung, -6);
@@ -115,13 +115,13 @@ void HubschrauberText()
 {
     Absatz(std::array<Zeile, 12>{{
         {9.5f, u"Ein Rettungshubschrauber wird für die Bergung einer in den Alpen in Bergnot"},
-        {8.5f, u"geratenen. Person angefordert. Der telephonische Einsatzbefehl erfolgt um"},
+        {8.5f, u"geratenen Person angefordert. Der telefonische Einsatzbefehl erfolgt um"},
         {7.5f, u"17.15 Uhr, der Abflug um 17.18 Uhr vom Startplatz in Höllding (285 m Meereshöhe)."},
         {6, u"Der Hubschrauber muss zuerst einen Bergrücken überfliegen, dessen Gipfelkreuz"},
         {5, u"um 17.30 Uhr erreicht wird (der Höhenmesser zeigt 820 m an). Auf dem dahinter"},
-        {4, u"liegenden Berghang befindet sich die zu bergende Person. Bei ersten Versuch,"},
+        {4, u"liegenden Berghang befindet sich die zu bergende Person. Beim ersten Versuch,"},
         {3, u"den Verletzten zu sichten, gleitet der Helikopter den Berghang entlang und"},
-        {2, u"erreicht um 17.45 Uhreine Höhe von 595 m."},
+        {2, u"erreicht um 17.45 Uhr eine Höhe von 595 m."},
         {0.5f, u"Nachdem die zu bergende Person geortet worden ist, landet der Hubschrauber"},
         {-0.5f, u"um 17.54 Uhr in einer Höhe von 760 m. Sofort beginnt die Bergungsmannschaft"},
         {-1.5f, u"mit der Hilfeleistung. Das schriftliche Protokoll endet mit der Meldung eines"},
@@ -136,7 +136,7 @@ void AktienumsatzText()
         {9.5f, u"In der Tabelle sind die Aktienumsätze einer Firma für die #12 Monate# eines Jahres in"},
         {8.5f, u"#Euro# angegeben."},
     }});
-    Anweisung(QStringLiteral("Runde den Preis auf Hunderter. Beachte dabei dass der Computer den Preis auf"), -3);
+    Anweisung(QStringLiteral("Runde den Preis auf Hunderter. Beachte dabei, dass der Computer den Preis auf"), -3);
     Anweisung(QStringLiteral("der y-Achse als Vielfaches von 100 € darstellt (1 Einheit = 100 €)."), -4);
     Anweisung(Einstellung, -5.5f);
 

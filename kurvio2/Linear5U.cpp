@@ -74,7 +74,7 @@ void TfrmLinear5::createComponents()
 
     SBar->SetPanelWidths({25, 25, 80, 50, 80, 50, 100, 50, 80, 80, 80, 50, 100, 100, 50});
     TabKopfGroesse = 12;
-    TabelleLoeschenFrage = QStringLiteral("Es gehen alle Tabelleausträge verloren! ") + QChar(13) +
+    TabelleLoeschenFrage = QStringLiteral("Es gehen alle Tabelleneinträge verloren! ") + QChar(13) +
                            QStringLiteral("Wirklich löschen?");
 }
 
@@ -316,7 +316,7 @@ void TfrmLinear5::Punkt1Click()
         const auto durchPunkt = [x](const TGerade& g) { return g.X1 == x || g.X2 == x; };
         if (std::any_of(reihe.Linie.begin() + 1, reihe.Linie.begin() + 1 + reihe.Anzahl, durchPunkt)) {
             if (!AskYesNo(QStringLiteral("Alle Geraden durch den markierten Punkt werden gelöscht!") + QChar(13) +
-                          QStringLiteral("Wiklich löschen?")))
+                          QStringLiteral("Wirklich löschen?")))
                 return;
             for (int j = reihe.Anzahl; j >= 1; --j)
                 if (durchPunkt(reihe.Linie[j]))

@@ -175,7 +175,7 @@ TEST_F(Einstieg2, OpensIntoTheTextAndTheCoordinateDialog)
     }
 
     // Menus: three point commands, movable guide lines, no function switch or equations box.
-    EXPECT_EQ(frm->Zwischenablage->title(), QStringLiteral("&Zwischenabage"));
+    EXPECT_EQ(frm->Zwischenablage->title(), QStringLiteral("&Zwischenablage"));
     EXPECT_EQ(frm->Punkt1->shortcut(), QKeySequence(Qt::Key_F3));
     EXPECT_EQ(frm->Punkt2->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F3));
     EXPECT_EQ(frm->Punkt3->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F3));

@@ -206,38 +206,50 @@ TEST_F(Starttext, BodyLinesInBlackWithEmphasis)
         int Teil;
         const char16_t* Erste;
         const char16_t* Hervorgehoben;  // the emphasised words of all lines, in order
-        const char16_t* Probe;           // a line as written, typos included
+        std::vector<const char16_t*> Proben;  // further lines as written
     } const faelle[] = {
-        {2, u"Bei einer Sportveranstalltung wurden die einzelnen Phasen der Bewegung eines",
-         u"Wurfweite (s)Flughöhe (h)1,5 m20 m13,5 m45 m15,2 m70 m3,6 m", u"Höhe von 15,2 m und nach 70 m eine von 3,6 m."},
+        {2, u"Bei einer Sportveranstaltung wurden die einzelnen Phasen der Bewegung eines",
+         u"Wurfweite (s)Flughöhe (h)1,5 m20 m13,5 m45 m15,2 m70 m3,6 m",
+         {u"Höhe von 15,2 m und nach 70 m eine von 3,6 m."}},
         {3, u"Bei größeren körperlichen Belastungen steigt die Herzfrequenz an und fällt nach",
          u"Frequenz (f)9.00 Uhr9.18 Uhr200 Schläge/min",
-         u"der Beastung, je nach Leistungsfähigkeit, wieder ab. Gemessen wird die"},
+         {u"der Belastung, je nach Leistungsfähigkeit, wieder ab. Gemessen wird die",
+          u"Bei einem 14-jährigen Mädchen wird die Herzfrequenz vor, während und nach",
+          u"bis 9.18 Uhr durchgeführt und dabei überstieg die Frequenz den Wert von"}},
         {4, u"Ein Rettungshubschrauber wird für die Bergung einer in den Alpen in Bergnot", u"",
-         u"erreicht um 17.45 Uhreine Höhe von 595 m."},
+         {u"geratenen Person angefordert. Der telefonische Einsatzbefehl erfolgt um",
+          u"liegenden Berghang befindet sich die zu bergende Person. Beim ersten Versuch,",
+          u"erreicht um 17.45 Uhr eine Höhe von 595 m."}},
         {5, u"In der Tabelle sind die Aktienumsätze einer Firma für die 12 Monate eines Jahres in",
-         u"12 MonateEuro", u"Euro angegeben."},
+         u"12 MonateEuro", {u"Euro angegeben."}},
     };
     for (const Fall& f : faelle) {
         Zeigen(f.Teil);
+        const QImage bild = Fenster.Bild();
         const auto zeilen = Texte();
         const auto erste = zeilen.begin()->second;
         EXPECT_EQ(zeilen.begin()->first, 12) << f.Teil;
         EXPECT_EQ(erste.X, 16) << f.Teil;
         EXPECT_EQ(erste.Text.toStdString(), QString::fromUtf16(f.Erste).toStdString()) << f.Teil;
         QString hervorgehoben;
-        int schwarz = 0;
-        bool probe = false;
+        QStringList texte;
         for (const auto& [y, z] : zeilen) {
             if (z.X != 16)
                 continue;  // instructions and table rows
-            ++schwarz;
             hervorgehoben += z.InFarbe;
-            probe = probe || z.Text == QString::fromUtf16(f.Probe);
+            texte << z.Text;
             EXPECT_FALSE(z.Text.contains(u'#')) << z.Text.toStdString();
+            // Every line ends inside the right margin of the text (world x 9.5).
+            int rechts = 0;
+            for (int yy = y; yy < y + 16; ++yy)
+                for (int x = rechts; x < bild.width(); ++x)
+                    if (FromQColor(bild.pixelColor(x, yy)) != clWhite)
+                        rechts = x;
+            EXPECT_LT(rechts, Px(9.5f)) << z.Text.toStdString();
         }
         EXPECT_EQ(hervorgehoben.toStdString(), QString::fromUtf16(f.Hervorgehoben).toStdString()) << f.Teil;
-        EXPECT_TRUE(probe) << f.Teil;
+        for (const char16_t* probe : f.Proben)
+            EXPECT_TRUE(texte.contains(QString::fromUtf16(probe))) << QString::fromUtf16(probe).toStdString();
         Fenster.hide();
     }
 }
@@ -253,7 +265,7 @@ TEST_F(Starttext, InstructionsCentredInOchre)
         {2, 1, einstellung},
         {3, -6, einstellung},
         {4, -4, einstellung},
-        {5, -3, QStringLiteral("Runde den Preis auf Hunderter. Beachte dabei dass der Computer den Preis auf")},
+        {5, -3, QStringLiteral("Runde den Preis auf Hunderter. Beachte dabei, dass der Computer den Preis auf")},
         {5, -4, QStringLiteral("der y-Achse als Vielfaches von 100 € darstellt (1 Einheit = 100 €).")},
         {5, -5.5f, einstellung},
     };

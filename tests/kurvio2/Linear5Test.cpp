@@ -319,7 +319,7 @@ TEST_F(Linear5, ReleasingAPointAsksBeforeItsLinesGo)
     ASSERT_EQ(m.Messages.size(), 1u);
     EXPECT_TRUE(m.Messages[0].YesNo);
     EXPECT_EQ(m.Messages[0].Text, QStringLiteral("Alle Geraden durch den markierten Punkt werden gelöscht!") +
-                                      QChar(13) + QStringLiteral("Wiklich löschen?"));
+                                      QChar(13) + QStringLiteral("Wirklich löschen?"));
     EXPECT_TRUE(Fkt[1]->Punkte[60].Fixpunkt);
     EXPECT_EQ(Geraden[1].Anzahl, 3);
 
@@ -476,7 +476,7 @@ TEST_F(Linear5, TheTableTakesThePointsOfBothSeries)
     m.Answers = {false};
     Taste(Qt::Key_F7);
     ASSERT_EQ(m.Messages.size(), 1u);
-    EXPECT_EQ(m.Messages[0].Text, QStringLiteral("Es gehen alle Tabelleausträge verloren! ") + QChar(13) +
+    EXPECT_EQ(m.Messages[0].Text, QStringLiteral("Es gehen alle Tabelleneinträge verloren! ") + QChar(13) +
                                       QStringLiteral("Wirklich löschen?"));
     EXPECT_TRUE(TabAnzeige);
     EXPECT_EQ(AnzTab, 1);

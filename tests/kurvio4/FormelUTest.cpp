@@ -390,7 +390,7 @@ TEST(FormelU, WortformelNichtMehrAlsIhreFormel)
     }
 }
 
-// The content as it stands, the odd spellings included.
+// The content as it stands.
 TEST(FormelU, TexteWieGeschrieben)
 {
     EXPECT_EQ(Name(1, 1), QStringLiteral("Bewegungsgleichung"));
@@ -398,16 +398,22 @@ TEST(FormelU, TexteWieGeschrieben)
     const QStringList eins{"1s(v)t", "1s(t)v", "3t(s)v", "1t(1/v)s", "3v(s)t", "1v(1/t)s"};
     for (int k = 1; k <= 6; ++k)
         EXPECT_EQ(Code(1, 1, k), eins[k - 1]);
-    EXPECT_EQ(Name(1, 6), QStringLiteral("Zustandgleichung idealer Gase"));
-    EXPECT_EQ(Wortformel(3, 5), QStringLiteral("Hypotenusenabschnit = (Kathete^2/Hypotenuse)"));
-    EXPECT_EQ(Wortformel(3, 6), QStringLiteral("Fläche = (Radus^2·PI·Winkel/360)"));
+    EXPECT_EQ(Name(1, 6), QStringLiteral("Zustandsgleichung idealer Gase"));
+    EXPECT_EQ(Wortformel(3, 5), QStringLiteral("Hypotenusenabschnitt = (Kathete^2/Hypotenuse)"));
+    EXPECT_EQ(Wortformel(3, 6), QStringLiteral("Fläche = (Radius^2·PI·Winkel/360)"));
     EXPECT_TRUE(Name(2, 5).isEmpty());
     EXPECT_EQ(Formel(2, 5), QStringLiteral("u = (x·y/z)"));
     EXPECT_EQ(Code(4, 4, 10), QStringLiteral("1A(L/k·N^2)l"));
 
+    EXPECT_EQ(Name(3, 16), QStringLiteral("Arbeit am Plattenkondensator"));
+    EXPECT_EQ(Wortformel(3, 16), QStringLiteral("Arbeit = (Kapazität·Spannung^2/2)"));
+    EXPECT_EQ(Name(3, 17), QStringLiteral("Elektrische Feldstärke einer Punktladung"));
+    EXPECT_EQ(Wortformel(3, 17), QStringLiteral("Feldstärke = Konstante·(Ladung/Abstand^2)"));
+    EXPECT_EQ(Formel(3, 17), QStringLiteral("E = (1/4·#p·#e!0)·(Q/r^2)"));
+
     const QString w = Wortformel(4, 9);
-    EXPECT_EQ(Bytes8Bit(w), 70);
-    EXPECT_TRUE(w.endsWith(QStringLiteral("Geschwindigkeit^")));
+    EXPECT_EQ(w, QStringLiteral("Reibungskraft = (Dichte/2)·CW-Wert·Stirnfläche·Geschwindigkeit^2"));
+    EXPECT_LE(Bytes8Bit(w), 70);
     EXPECT_EQ(Bytes8Bit(Code(4, 5, 15)), 30);
     EXPECT_EQ(Formel(4, 11), QStringLiteral("F!Z = 4·#p^2·(m·r/T^2)"));
 }
