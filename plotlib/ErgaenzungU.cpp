@@ -53,11 +53,11 @@ bool Wechsel(float A, float B)
 
 // A sign change is an argument only where f is continuous as far as halving can tell:
 // halving the bracket [a, b] on (f − Wert has the sign of Da at a, of Db at b), the values
-// at its two ends must come within 1e-5 of max(|Wert|, |Da|, |Db|) of each other or one
+// at its two ends must come within 1e-4 of max(|Wert|, |Da|, |Db|) of each other or one
 // of them must hit Wert. At a pole they grow apart, at a jump they stay apart.
 bool KommtZusammen(const TErgFunktion& F, long double a, long double b, float Wert, float Da, float Db)
 {
-    const float grenze = 1e-5f * std::max({std::fabs(Wert), std::fabs(Da), std::fabs(Db)});
+    const float grenze = 1e-4f * std::max({std::fabs(Wert), std::fabs(Da), std::fabs(Db)});
     float ga = 0, gb = 0;
     if (!Abstand(F, a, Wert, ga) || !Abstand(F, b, Wert, gb))
         return false;

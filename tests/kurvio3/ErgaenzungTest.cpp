@@ -488,7 +488,7 @@ TEST(ErgaenzungSuche, ThePoleColumnIsNotSearched)
     EXPECT_FLOAT_EQ(S.Treffer[1].X, 2.0f);
 }
 
-// A sign change between two neighbouring samples (x = −15 + j/20) is an argument only
+// A sign change between two neighbouring samples is an argument only
 // where the function is continuous: a pole or a jump inside the pair gives none, a
 // crossing of any steepness gives the point of the crossing, in both variants of the
 // end choice.
@@ -504,6 +504,12 @@ TEST(ErgaenzungSuche, APoleOrAJumpBetweenTwoSamplesIsNoArgument)
         const float xf = float(x);
         return (long double)(10.0f - 0.001f * xf * xf);
     };
+    // A throw's height in singles: from 1,5 at x = 0 back to 1,5 at x = 72,73, where the
+    // arguments' singles lie far apart.
+    const auto wurfEinfach = [](long double x) {
+        const float xf = float(x);
+        return (long double)float(-0.011L * xf * xf + 0.8L * xf + 1.5L);
+    };
     struct Fall {
         const char* Name;
         TFunktionsterm f;
@@ -511,6 +517,7 @@ TEST(ErgaenzungSuche, APoleOrAJumpBetweenTwoSamplesIsNoArgument)
         double Stelle;   // the pole, jump or crossing between the two samples
         bool Argument;   // the pair gives an argument (at Stelle)
         double Genau = 0.0002;
+        float Links = -15, Schritt = 0.05f;  // the samples
     } const faelle[] = {
         {"tan, pole", [](long double x) { return std::tan(x); }, 0, M_PI / 2, false},
         {"tan, pole left of the origin", [](long double x) { return std::tan(x); }, 0, -3 * M_PI / 2, false},
@@ -527,10 +534,11 @@ TEST(ErgaenzungSuche, APoleOrAJumpBetweenTwoSamplesIsNoArgument)
         {"signed square root of x-1/3", vorzeichenWurzel, 0, 1.0 / 3, true},
         // Singles take the value on a stretch some thousandths wide.
         {"flat top in singles", flachEinfach, float(flachEinfach(0.075L)), 0.075, true, 0.005},
+        {"throw in singles", wurfEinfach, 1.5f, 800 / 11.0, true, 0.0002, 0, 0.125f},
     };
     for (const Fall& fall : faelle) {
-        const TProben P = Abtasten(fall.f, 1, 0.05f, -15);
-        const int j = int(std::ceil((fall.Stelle + 15) / 0.05));
+        const TProben P = Abtasten(fall.f, 1, fall.Schritt, fall.Links);
+        const int j = int(std::ceil((fall.Stelle - fall.Links) / fall.Schritt));
         ASSERT_TRUE(P.X[std::size_t(j - 1)] < fall.Stelle && fall.Stelle < P.X[std::size_t(j)]) << fall.Name;
         for (const bool nachProben : {false, true}) {
             SCOPED_TRACE(std::string(fall.Name) + (nachProben ? ", end by the samples" : ", end by the bisection"));
