@@ -52,15 +52,14 @@ bool Wechsel(float A, float B)
 }
 
 // A sign change is an argument only where f is continuous as far as halving can tell:
-// halving the bracket [a, b] on (f − Wert has the sign of Da at a, of Db at b), the values
-// at its two ends must come within 1e-4 of max(|Wert|, |Da|, |Db|) of each other or one
-// of them must hit Wert. At a pole they grow apart, at a jump they stay apart.
-bool KommtZusammen(const TErgFunktion& F, long double a, long double b, float Wert, float Da, float Db)
+// halving the bracket [a, b] on (f − Wert is ga at a, gb at b, with the signs of Da and Db
+// at the samples), the values at its two ends must come within 1e-4 of
+// max(|Wert|, |Da|, |Db|) of each other or one of them must hit Wert. At a pole they grow
+// apart, at a jump they stay apart.
+bool KommtZusammen(const TErgFunktion& F, long double a, long double b, float ga, float gb, float Wert, float Da,
+                   float Db)
 {
     const float grenze = 1e-4f * std::max({std::fabs(Wert), std::fabs(Da), std::fabs(Db)});
-    float ga = 0, gb = 0;
-    if (!Abstand(F, a, Wert, ga) || !Abstand(F, b, Wert, gb))
-        return false;
     for (int n = 0; n < 200; ++n) {
         if (ga == 0 || gb == 0 || std::fabs(ga) + std::fabs(gb) <= grenze)
             return true;
@@ -109,12 +108,10 @@ bool ArgumentSuchen(const TErgFunktion& F, int I, int J, float Wert, float& X, i
         if (std::fabs(b - a) <= 0.0001L)
             break;
     }
-    if (!KommtZusammen(F, a, b, Wert, da, db))
+    if (!Abstand(F, a, Wert, ga) || !Abstand(F, b, Wert, gb) || !KommtZusammen(F, a, b, ga, gb, Wert, da, db))
         return false;
     // The end whose value lies closer to Wert (the second on a tie), judged by the values
     // at the samples or at the ends of the bisection.
-    if (!V.EndeNachProben && (!Abstand(F, a, Wert, ga) || !Abstand(F, b, Wert, gb)))
-        return false;
     const float va = V.EndeNachProben ? da : ga;
     const float vb = V.EndeNachProben ? db : gb;
     if (std::fabs(va) < std::fabs(vb)) {

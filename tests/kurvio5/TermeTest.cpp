@@ -33,7 +33,6 @@
 #include <QEventLoop>
 #include <gtest/gtest.h>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -179,34 +178,20 @@ protected:
     // nothing when no list opens.
     QStringList ErgaenzenArgumente()
     {
-        struct Stand {
-            bool Aus = false;  // the command has ended
-            QStringList Liste;
-        };
-        auto stand = std::make_shared<Stand>();
-        auto schliessen = std::make_shared<std::function<void()>>();
-        *schliessen = [stand, weiter = std::weak_ptr(schliessen)] {
-            if (stand->Aus)
-                return;
-            if (InWindowWait()) {
-                QTimer::singleShot(10, [weiter] {
-                    if (auto f = weiter.lock())
-                        (*f)();
-                });
+        QStringList liste;
+        ImDialogFallsOffen([&liste](QWidget* d) {
+            auto* l = qobject_cast<TfrmErgaenzung*>(d);
+            if (!l) {
+                ADD_FAILURE() << "not the argument list";
                 return;
             }
-            auto* l = qobject_cast<TfrmErgaenzung*>(QApplication::activeModalWidget());
-            if (!l)
-                return;
             for (int z = 1; z <= l->DatenZeilen() && !l->Zelle(z, 0).isEmpty(); ++z)
-                stand->Liste << l->Zelle(z, 0);
+                liste << l->Zelle(z, 0);
             QTest::mouseClick(l->btnOk, Qt::LeftButton);
-        };
-        QTimer::singleShot(0, [schliessen] { (*schliessen)(); });
+        });
         Taste(Qt::Key_F5, Qt::ControlModifier);
-        stand->Aus = true;
         QCoreApplication::processEvents();
-        return stand->Liste;
+        return liste;
     }
 
     TfrmTerme* frm = nullptr;

@@ -78,19 +78,35 @@ QString SaveGrab(const QImage& image, const QString& name)
     return path;
 }
 
-void ImDialog(std::function<void(QWidget*)> f)
+namespace {
+
+void NaechsterDialog(std::function<void(QWidget*)> f, bool MussOffen)
 {
-    QTimer::singleShot(0, [f] {
+    QTimer::singleShot(0, [f, MussOffen] {
         // While the program waits for the window system it takes no input: the dialog is
         // not up yet.
         if (InWindowWait()) {
-            QTimer::singleShot(10, [f] { ImDialog(f); });
+            QTimer::singleShot(10, [f, MussOffen] { NaechsterDialog(f, MussOffen); });
             return;
         }
         QWidget* d = QApplication::activeModalWidget();
+        if (!MussOffen && !d)
+            return;
         ASSERT_NE(d, nullptr);
         f(d);
     });
+}
+
+}  // namespace
+
+void ImDialog(std::function<void(QWidget*)> f)
+{
+    NaechsterDialog(std::move(f), true);
+}
+
+void ImDialogFallsOffen(std::function<void(QWidget*)> f)
+{
+    NaechsterDialog(std::move(f), false);
 }
 
 QStringList TabFolge(QWidget* window)

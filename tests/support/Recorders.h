@@ -53,6 +53,9 @@ QString SaveGrab(const QImage& image, const QString& name);
 // Runs `f` on the next modal dialog as soon as it is shown (call before the command
 // that opens it).
 void ImDialog(std::function<void(QWidget*)> f);
+// The same for a command that may open no dialog: then `f` does not run (process the
+// events after the command, so that nothing is left waiting).
+void ImDialogFallsOffen(std::function<void(QWidget*)> f);
 
 // The names of the widgets that Tab reaches in `window`, in focus-chain order from the
 // first one after the window; radio buttons are named after their group, once.
