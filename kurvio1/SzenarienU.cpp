@@ -8,7 +8,7 @@ const std::array<TSzenario, AnzSzenarien + 1> Szenarien = {{
     {},
     {QStringLiteral("Wanderweg"), 1, 100, 1, 100, 50, u't', u'h', QStringLiteral("h"), QStringLiteral("m")},
     {QStringLiteral("Diskuswurf"), 1, 200, 1, 100, 40, u's', u'h', QStringLiteral("m"), QStringLiteral("m")},
-    {QStringLiteral("Fitnesslauf"), 2, 300, 1, 1, 40, u't', u'f', QStringLiteral("min"), QStringLiteral("Hz")},
+    {QStringLiteral("Fitnesslauf"), 2, 300, 1, 1, 40, u't', u'f', QStringLiteral("min"), QStringLiteral("1/min")},
     {QStringLiteral("Rettungshubschrauber"), 1, 400, 1, 100, 40, u't', u'h', QStringLiteral("min"),
      QStringLiteral("m")},
     {QStringLiteral("Aktienumsatz"), 2, 500, 1, 1, 40, u't', u'p', QStringLiteral("Monate"),

@@ -84,7 +84,7 @@ void FitnesslaufText()
         {6, u"Bei einem 14-jährigen Mädchen wird die Herzfrequenz vor, während und nach"},
         {5, u"einem Fitnesslauf gemessen und aufgezeichnet. Die Messung wurde von #9.00 Uhr#"},
         {4, u"bis #9.18 Uhr# durchgeführt und dabei überstieg die Frequenz den Wert von"},
-        {3, u"#200 Schläge/min# nicht."},
+        {3, u"#200 Schlägen/min# nicht."},
     }});
     Anweisung(Einstellung, -6);
 
@@ -136,8 +136,8 @@ void AktienumsatzText()
         {9.5f, u"In der Tabelle sind die Aktienumsätze einer Firma für die #12 Monate# eines Jahres in"},
         {8.5f, u"#Euro# angegeben."},
     }});
-    Anweisung(QStringLiteral("Runde den Preis auf Hunderter. Beachte dabei, dass der Computer den Preis auf"), -3);
-    Anweisung(QStringLiteral("der y-Achse als Vielfaches von 100 € darstellt (1 Einheit = 100 €)."), -4);
+    Anweisung(QStringLiteral("Runde den Umsatz auf Hunderter. Beachte dabei, dass der Computer den Umsatz"), -3);
+    Anweisung(QStringLiteral("auf der y-Achse als Vielfaches von 100 € darstellt (1 Einheit = 100 €)."), -4);
     Anweisung(Einstellung, -5.5f);
 
     const std::array<float, 6> X{-4.3f, -1.8f, 0.7f, 3.2f, 5.7f, 8.2f};

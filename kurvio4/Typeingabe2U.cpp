@@ -24,7 +24,7 @@ struct TBeispiele {
     const char16_t* Bruch2;
 };
 constexpr std::array<TBeispiele, 4> Beispiele{{
-    {u"a = b + c", u"a = (b/c)", u""},
+    {u"a = b·c", u"a = (b/c)", u""},
     {u"a = b·c·d", u"a = (b·c/d)", u"a = (b/c·d)"},
     {u"a = b^2·c", u"a = (b^2/c)", u"a = (b/c^2)"},
     {u"a = b^2·c·d", u"a = (b^2·c/d)", u"a = (b/c^2·d)"},

@@ -212,7 +212,7 @@ TEST_F(Starttext, BodyLinesInBlackWithEmphasis)
          u"Wurfweite (s)Flughöhe (h)1,5 m20 m13,5 m45 m15,2 m70 m3,6 m",
          {u"Höhe von 15,2 m und nach 70 m eine von 3,6 m."}},
         {3, u"Bei größeren körperlichen Belastungen steigt die Herzfrequenz an und fällt nach",
-         u"Frequenz (f)9.00 Uhr9.18 Uhr200 Schläge/min",
+         u"Frequenz (f)9.00 Uhr9.18 Uhr200 Schlägen/min",
          {u"der Belastung, je nach Leistungsfähigkeit, wieder ab. Gemessen wird die",
           u"Bei einem 14-jährigen Mädchen wird die Herzfrequenz vor, während und nach",
           u"bis 9.18 Uhr durchgeführt und dabei überstieg die Frequenz den Wert von"}},
@@ -265,8 +265,8 @@ TEST_F(Starttext, InstructionsCentredInOchre)
         {2, 1, einstellung},
         {3, -6, einstellung},
         {4, -4, einstellung},
-        {5, -3, QStringLiteral("Runde den Preis auf Hunderter. Beachte dabei, dass der Computer den Preis auf")},
-        {5, -4, QStringLiteral("der y-Achse als Vielfaches von 100 € darstellt (1 Einheit = 100 €).")},
+        {5, -3, QStringLiteral("Runde den Umsatz auf Hunderter. Beachte dabei, dass der Computer den Umsatz")},
+        {5, -4, QStringLiteral("auf der y-Achse als Vielfaches von 100 € darstellt (1 Einheit = 100 €).")},
         {5, -5.5f, einstellung},
     };
     for (const Fall& f : faelle) {
@@ -277,7 +277,11 @@ TEST_F(Starttext, InstructionsCentredInOchre)
         ASSERT_NE(it, zeilen.end()) << f.Teil << " " << f.Y;
         EXPECT_EQ(it->second.Text.toStdString(), f.Text.toStdString());
         EXPECT_EQ(it->second.InFarbe.toStdString(), f.Text.toStdString());
-        EXPECT_EQ(it->second.X, 330 - Breite(f.Text, QStringLiteral("Arial"), 12) / 2);
+        const int breite = Breite(f.Text, QStringLiteral("Arial"), 12);
+        EXPECT_EQ(it->second.X, 330 - breite / 2);
+        // Inside the margins of the body text.
+        EXPECT_GE(it->second.X, Px(-9.5f));
+        EXPECT_LT(it->second.X + breite, Px(9.5f));
         Fenster.hide();
     }
 }

@@ -111,7 +111,7 @@ TEST_F(Szenarien, TableAndCoordinateSystems)
     const Erwartet erwartet[] = {
         {"Wanderweg", 1, 100, 1, 100, 50, "th", "[h]", "[m]", 12},
         {"Diskuswurf", 1, 200, 1, 100, 40, "sh", "[m]", "[m]", 15},
-        {"Fitnesslauf", 2, 300, 1, 1, 40, "tf", "[min]", "[Hz]", 15},
+        {"Fitnesslauf", 2, 300, 1, 1, 40, "tf", "[min]", "[1/min]", 15},
         {"Rettungshubschrauber", 1, 400, 1, 100, 40, "th", "[min]", "[m]", 15},
         {"Aktienumsatz", 2, 500, 1, 1, 40, "tp", "[Monate]", "[100 €]", 15},
     };
@@ -143,7 +143,7 @@ TEST_F(Szenarien, TableAndCoordinateSystems)
 
 TEST_F(Szenarien, LabelsOneFiveTenInTheCanvasFontWithTheStartMinute)
 {
-    TKoordSys k('L', 'P', 0, 600, 1, 1, 40, 40, u't', u'f', QStringLiteral("min"), QStringLiteral("Hz"));
+    TKoordSys k('L', 'P', 0, 600, 1, 1, 40, 40, u't', u'f', QStringLiteral("min"), QStringLiteral("1/min"));
     EXPECT_EQ(k.YMax, 15);
     EXPECT_EQ(k.MassX, QStringLiteral("[min]"));
     QImage bild(640, 640, QImage::Format_RGB32);
@@ -158,7 +158,7 @@ TEST_F(Szenarien, LabelsOneFiveTenInTheCanvasFontWithTheStartMinute)
     QStringList texte;
     for (const TextAusgabe& a : t)
         texte << a.Text;
-    EXPECT_EQ(texte, QStringList({"t [min]", "f [Hz]", "0", "1", "1", "5", "5", "10", "10"}));
+    EXPECT_EQ(texte, QStringList({"t [min]", "f [1/min]", "0", "1", "1", "5", "5", "10", "10"}));
     for (const TextAusgabe& a : t) {
         EXPECT_EQ(a.Schrift, QStringLiteral("MS Sans Serif")) << a.Text.toStdString();
         EXPECT_EQ(a.Farbe, QStringLiteral("#000000"));
@@ -177,7 +177,7 @@ TEST_F(Szenarien, LabelsOneFiveTenInTheCanvasFontWithTheStartMinute)
     texte.clear();
     for (const TextAusgabe& a : t)
         texte << a.Text;
-    EXPECT_EQ(texte, QStringList({"t [min]", "f [Hz]", "5", "6", "1", "10", "5", "15", "10"}));
+    EXPECT_EQ(texte, QStringList({"t [min]", "f [1/min]", "5", "6", "1", "10", "5", "15", "10"}));
     // A label is centred on its tick with its own width.
     EXPECT_EQ(t[7].X, 20 + 10 * 40 - c.TextWidth(QStringLiteral("15")) / 2);
     SaveGrab(bild, QStringLiteral("Kurvio1-Achsen-ab-Minute-5"));

@@ -311,3 +311,39 @@ TEST_F(BedeutungDialog, DreiFormeln)
     EXPECT_LT(rechts9, box.width() - 1);
     EXPECT_GT(rechts9 - links9, 400);
 }
+
+// Every word form lies whole inside the box, however long: none touches an edge.
+TEST_F(BedeutungDialog, JedeWortformelGanzImKasten)
+{
+    // Other tests expect the working slots they did not unpack to be empty.
+    const auto z1 = FormelU::FormelZerlegt1;
+    const auto z2 = FormelU::FormelZerlegt2;
+    const auto z3 = FormelU::FormelZerlegt3;
+    const auto z4 = FormelU::FormelZerlegt4;
+    for (int g = 1; g <= FormelU::AnzGruppen; ++g) {
+        for (int n = 1; n <= FormelU::AnzFormeln[g]; ++n) {
+            if (FormelU::Wortformel(g, n).isEmpty())
+                continue;
+            SCOPED_TRACE(FormelU::Wortformel(g, n).toStdString());
+            QImage box;
+            Zeigen(g, n, &box);
+            int links = box.width(), rechts = -1, oben = box.height(), unten = -1;
+            for (int y = 0; y < box.height(); ++y)
+                for (int x = 0; x < box.width(); ++x)
+                    if (FromQColor(box.pixelColor(x, y)) == Rotbraun) {
+                        links = std::min(links, x);
+                        rechts = std::max(rechts, x);
+                        oben = std::min(oben, y);
+                        unten = std::max(unten, y);
+                    }
+            EXPECT_GT(links, 0);
+            EXPECT_LT(rechts, box.width() - 1);
+            EXPECT_GT(oben, 0);
+            EXPECT_LT(unten, box.height() - 1);
+        }
+    }
+    FormelU::FormelZerlegt1 = z1;
+    FormelU::FormelZerlegt2 = z2;
+    FormelU::FormelZerlegt3 = z3;
+    FormelU::FormelZerlegt4 = z4;
+}

@@ -399,6 +399,7 @@ TEST(FormelU, TexteWieGeschrieben)
     for (int k = 1; k <= 6; ++k)
         EXPECT_EQ(Code(1, 1, k), eins[k - 1]);
     EXPECT_EQ(Name(1, 6), QStringLiteral("Zustandsgleichung idealer Gase"));
+    EXPECT_EQ(Wortformel(1, 6), QStringLiteral("Druck = Teilchenzahl·Boltzmannkonstante·(Temperatur/Volumen)"));
     EXPECT_EQ(Wortformel(3, 5), QStringLiteral("Hypotenusenabschnitt = (Kathete^2/Hypotenuse)"));
     EXPECT_EQ(Wortformel(3, 6), QStringLiteral("Fläche = (Radius^2·PI·Winkel/360)"));
     EXPECT_TRUE(Name(2, 5).isEmpty());

@@ -190,3 +190,26 @@ TEST_F(Typeingabe2Test, Beispielformeln)
         EXPECT_GE(f.Spalten(24, clBlack, 330, 395).size(), 5u);
     }
 }
+
+// The plain example of each group as its characters are drawn; raised ones are the squares.
+TEST_F(Typeingabe2Test, BeispielformelnAlsText)
+{
+    const char16_t* const erwartet[] = {u"a=b·c", u"a=b·c·d", u"a=b2·c", u"a=b2·c·d"};
+    std::array<QStringList, 4> log;
+    Zeigen([&] {
+        // The first box's paint draws all four: each box's log holds only its own repaint.
+        for (int g = 1; g <= 4; ++g) {
+            Canvas* c = Boxen()[g - 1]->GetCanvas();
+            c->Log = &log[g - 1];
+            Boxen()[g - 1]->Repaint();
+            c->Log = nullptr;
+        }
+    });
+    for (int g = 1; g <= 4; ++g) {
+        QString links;
+        for (const TextAusgabe& t : TextAusgaben(log[g - 1]))
+            if (t.X < 295)
+                links += t.Text.trimmed();
+        EXPECT_EQ(links.toStdString(), QString::fromUtf16(erwartet[g - 1]).toStdString()) << g;
+    }
+}
