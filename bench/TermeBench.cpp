@@ -1,7 +1,7 @@
 // Speed of the term explorer's plot box with five terms at 50 samples per pixel column:
 // a full repaint that samples every term anew (with pen width 1 and 3), the sampling alone,
 // a repaint with the samples kept, a cursor step and a mouse move (both with the samples
-// kept, as the window runs them).
+// kept, as the window runs them); the scan of "Ergänzen" on terms that make it work hard.
 #include "EinfuegenU.h"
 #include "EingabeU.h"
 #include "ErgaenzungU.h"
@@ -12,12 +12,16 @@
 #include "PaintBox.h"
 #include "BoxBench.h"
 #include "TermeU.h"
+#include "VokParser.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTest>
+#include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -114,8 +118,42 @@ void MausBewegung(benchmark::State& State)
     MausBewegungen(State, Fenster->pntFkt);
 }
 
+// The scan of "Ergänzen" at density 50 from -15 to 15 for the value at x = 0,1: many
+// poles, a stretch where f is not defined between every two samples, a smooth term.
+void ErgaenzenSuche(benchmark::State& State)
+{
+    const char* terme[] = {"1/sin(1000*x)", "sqrt(sin(100000*x))-x", "sin(x)"};
+    auto term = std::make_shared<TFunktion>(terme[State.range(0)]);
+    State.SetLabel(terme[State.range(0)]);
+    std::vector<float> x, y;
+    std::vector<char> lage;
+    for (int j = 0; j <= 30000; ++j) {
+        x.push_back(-15 + float(j) / 1000);
+        const double w = term->Wert(x.back());
+        y.push_back(float(w));
+        lage.push_back(!std::isfinite(w) ? 'F' : std::fabs(w) > 15 ? 'O' : 'N');
+    }
+    TErgFunktion F;
+    F.Letzte = 30000;
+    F.Dichte = 50;
+    F.Lage = [&](int j) { return lage[std::size_t(j)]; };
+    F.Y = [&](int j) { return y[std::size_t(j)]; };
+    F.X = [&](int j) { return x[std::size_t(j)]; };
+    F.Wert = [term](long double X, long double& Y) {
+        Y = term->Wert(double(X));
+        return std::isfinite(Y);
+    };
+    TErgVariante v;
+    v.MaxZeilen = 30;
+    v.TextGleich = true;
+    v.EndeNachProben = true;
+    for (auto _ : State)
+        benchmark::DoNotOptimize(ArgumenteSuchen(F, 15100, v));
+}
+
 }  // namespace
 
+BENCHMARK(ErgaenzenSuche)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(NeuzeichnenMitAbtastung)->Unit(benchmark::kMillisecond);
 BENCHMARK(NeuzeichnenMitAbtastungBreit)->Unit(benchmark::kMillisecond);
 BENCHMARK(Abtastung)->Unit(benchmark::kMillisecond);

@@ -30,109 +30,185 @@ TfrmErgaenzung* frmErgaenzung = nullptr;
 namespace {
 
 // Number text of a list cell: 7 significant digits, 3 decimals, minus as '-'.
-QString Zelltext(float W)
+QString Zelltext(long double W)
 {
     return FormatFixed(W, 3);
 }
 
-// f(X) − Wert as a Single; false where f is not defined or the difference is no number.
-bool Abstand(const TErgFunktion& F, long double X, float Wert, float& D)
+// f(X) − Wert; false where f is not defined there or the difference is no number.
+bool Abstand(const TErgFunktion& F, long double X, long double Wert, long double& D)
 {
     long double Y = 0;
     if (!F.Wert(X, Y))
         return false;
-    D = float(Y - Wert);
+    D = Y - Wert;
     return std::isfinite(D);
 }
 
 // The two values have opposite signs (neither is zero).
-bool Wechsel(float A, float B)
+bool Wechsel(long double A, long double B)
 {
     return (A < 0 && B > 0) || (A > 0 && B < 0);
 }
 
-// A sign change is an argument only where f is continuous as far as halving can tell:
-// halving the bracket [a, b] on (f − Wert is ga at a, gb at b, with the signs of Da and Db
-// at the samples), the values at its two ends must come within 1e-4 of
-// max(|Wert|, |Da|, |Db|) of each other or one of them must hit Wert. At a pole they grow
-// apart, at a jump they stay apart.
-bool KommtZusammen(const TErgFunktion& F, long double a, long double b, float ga, float gb, float Wert, float Da,
-                   float Db)
+// A bracket around a sign change of f − Wert: ends a (on the side of the first sample)
+// and b, the differences ga and gb there.
+struct TKlammer {
+    long double a, b, ga, gb;
+    long double Breite() const { return std::fabs(b - a); }
+    long double Summe() const { return std::fabs(ga) + std::fabs(gb); }
+};
+
+constexpr int MaxAuswertungen = 5000;  // evaluations of f for one pair at most
+
+// The midpoint of K is not defined: grids of 4, 8, ..., 1024 parts of K are searched for
+// a point where f hits Wert (K.a becomes that point, K.ga 0) or for the closest two
+// defined points with a sign change between them and only undefined points in between,
+// at most half as far apart as K's ends (K becomes that pair). False where there is none
+// (K stays as it is).
+bool Nachsehen(const TErgFunktion& F, long double Wert, TKlammer& K, int& Auswertungen)
 {
-    const float grenze = 1e-4f * std::max({std::fabs(Wert), std::fabs(Da), std::fabs(Db)});
-    for (int n = 0; n < 200; ++n) {
-        if (ga == 0 || gb == 0 || std::fabs(ga) + std::fabs(gb) <= grenze)
-            return true;
-        const long double m = (a + b) / 2;
-        if (m == a || m == b)
-            return false;
-        float gm = 0;
-        if (!Abstand(F, m, Wert, gm))
-            return false;
-        if (Wechsel(gm, Db)) {
-            a = m;
-            ga = gm;
-        } else {
-            b = m;
-            gb = gm;
+    struct Punkt {
+        bool Definiert;
+        long double g;
+    };
+    std::vector<Punkt> gitter{{true, K.ga}, {false, 0}, {true, K.gb}};
+    const long double a = K.a, b = K.b;
+    for (int stufe = 2; stufe <= 10; ++stufe) {
+        const int teile = 1 << stufe;
+        const auto stelle = [&](int i) { return a + (b - a) * i / teile; };
+        std::vector<Punkt> fein(std::size_t(teile) + 1);
+        for (int i = 0; i <= teile; ++i) {
+            if (i % 2 == 0) {
+                fein[std::size_t(i)] = gitter[std::size_t(i / 2)];
+                continue;
+            }
+            if (++Auswertungen > MaxAuswertungen)
+                return false;
+            Punkt& p = fein[std::size_t(i)];
+            p.Definiert = Abstand(F, stelle(i), Wert, p.g);
+            if (p.Definiert && p.g == 0) {
+                K.a = stelle(i);
+                K.ga = 0;
+                return true;
+            }
         }
+        int links = -1, rechts = teile + 1;
+        for (int i = 0, vorher = -1; i <= teile; ++i) {
+            if (!fein[std::size_t(i)].Definiert)
+                continue;
+            if (vorher >= 0 && Wechsel(fein[std::size_t(vorher)].g, fein[std::size_t(i)].g) && i - vorher < rechts - links) {
+                links = vorher;
+                rechts = i;
+            }
+            vorher = i;
+        }
+        if (links >= 0 && rechts - links <= teile / 2) {
+            K = {stelle(links), stelle(rechts), fein[std::size_t(links)].g, fein[std::size_t(rechts)].g};
+            return true;
+        }
+        gitter = std::move(fein);
     }
     return false;
 }
 
+// A sign change is an argument only where f is continuous there. The bracket is halved
+// until no midpoint lies between its ends. At a continuous crossing, however steep, the
+// values at the ends close in on Wert until f's own precision ends: at the last halving
+// that still changed a value, their distances from Wert add up to less than at the
+// samples and to no more than 20 times what the values moved in the 8 halvings before.
+// At a pole the distances grow; at a jump they stay, while the values hardly move.
+bool Stetig(const std::vector<TKlammer>& Verlauf)
+{
+    std::size_t e = Verlauf.size() - 1;
+    while (e > 0 && Verlauf[e].ga == Verlauf[e - 1].ga && Verlauf[e].gb == Verlauf[e - 1].gb)
+        --e;
+    if (e == 0)
+        return false;
+    const long double abstand = Verlauf[e].Summe();
+    if (!(abstand < Verlauf[0].Summe()))
+        return false;
+    std::size_t s = e - 1;
+    while (s > 0 && Verlauf[s].Breite() < 256 * Verlauf[e].Breite())
+        --s;
+    long double bewegt = 0;
+    for (std::size_t i = s + 1; i <= e; ++i)
+        bewegt += std::fabs(Verlauf[i].ga - Verlauf[i - 1].ga) + std::fabs(Verlauf[i].gb - Verlauf[i - 1].gb);
+    return abstand <= 20 * bewegt;
+}
+
 }  // namespace
 
-bool ArgumentSuchen(const TErgFunktion& F, int I, int J, float Wert, float& X, int& Probe, const TErgVariante& V)
+bool ArgumentSuchen(const TErgFunktion& F, int I, int J, long double Wert, long double& X, int& Probe,
+                    const TErgVariante& V)
 {
     if (F.Lage(I) == 'F' || F.Lage(J) == 'F')
         return false;
-    long double a = F.X(I);
-    long double b = F.X(J);
-    float ga = 0, gb = 0;
-    if (!Abstand(F, a, Wert, ga) || !Abstand(F, b, Wert, gb) || !Wechsel(ga, gb))
+    TKlammer K{F.X(I), F.X(J), 0, 0};
+    if (!Abstand(F, K.a, Wert, K.ga) || !Abstand(F, K.b, Wert, K.gb) || !Wechsel(K.ga, K.gb))
         return false;
-    const float da = ga, db = gb;
-    // Ends and midpoint in long double: the loop ends once the ends are 0,0001 apart or
-    // no midpoint lies between them; the cap ends it in any case.
+    const long double da = K.ga, db = K.gb;
+    int auswertungen = 2;
+    std::vector<TKlammer> verlauf{K};
+    // The side whose sample gives the column: decided by the values at the samples, or by
+    // those at the ends once they are 0,0001 apart.
+    int seite = 0;  // 1: I, -1: J
+    const auto entscheiden = [&] {
+        if (seite == 0)
+            seite = std::fabs(V.EndeNachProben ? da : K.ga) < std::fabs(V.EndeNachProben ? db : K.gb) ? 1 : -1;
+    };
+    bool getroffen = false;
     for (int n = 0; n < 200; ++n) {
-        const long double m = (a + b) / 2;
-        if (m == a || m == b)
+        if (K.Breite() <= 0.0001L)
+            entscheiden();
+        const long double m = (K.a + K.b) / 2;
+        if (m == K.a || m == K.b)
             break;
-        float gm = 0;
-        if (!Abstand(F, m, Wert, gm))
-            return false;
-        if ((gm < 0 && ga > 0) || (gm > 0 && ga < 0))
-            b = m;
-        else
-            a = m;
-        if (std::fabs(b - a) <= 0.0001L)
+        long double gm = 0;
+        if (++auswertungen > MaxAuswertungen)
             break;
+        if (!Abstand(F, m, Wert, gm)) {
+            // Where no narrower bracket is left, the values so far tell.
+            if (!Nachsehen(F, Wert, K, auswertungen))
+                break;
+        } else if (gm == 0) {
+            K.a = m;
+            K.ga = 0;
+        } else if (Wechsel(gm, K.ga)) {
+            K.b = m;
+            K.gb = gm;
+        } else {
+            K.a = m;
+            K.ga = gm;
+        }
+        if (K.ga == 0) {
+            getroffen = true;
+            break;
+        }
+        verlauf.push_back(K);
     }
-    if (!Abstand(F, a, Wert, ga) || !Abstand(F, b, Wert, gb) || !KommtZusammen(F, a, b, ga, gb, Wert, da, db))
+    entscheiden();
+    if (!getroffen && !Stetig(verlauf))
         return false;
-    // The end whose value lies closer to Wert (the second on a tie), judged by the values
-    // at the samples or at the ends of the bisection.
-    const float va = V.EndeNachProben ? da : ga;
-    const float vb = V.EndeNachProben ? db : gb;
-    if (std::fabs(va) < std::fabs(vb)) {
-        X = float(a);
-        Probe = I;
-    } else {
-        X = float(b);
-        Probe = J;
-    }
+    X = seite > 0 || getroffen ? K.a : K.b;
+    Probe = seite > 0 ? I : J;
     return true;
 }
 
 TErgSuche ArgumenteSuchen(const TErgFunktion& F, int CursorProbe, const TErgVariante& V)
 {
     TErgSuche S;
+    // Exact hits compare the samples' values; the bisection searches the value at the
+    // cursor's argument in f's own precision.
     const float w = F.Y(CursorProbe);
     const QString wText = Zelltext(w);
+    long double wGenau = 0;
+    if (!F.Wert(F.X(CursorProbe), wGenau) || !std::isfinite(wGenau))
+        wGenau = w;
     const int k = std::max(1, F.Dichte);
     // Halves go to the even column, as the graph's samples do.
     const auto spalte = [k](int Probe) { return int(Round((long double)Probe / k)); };
-    const auto dazu = [&](float X, int Spalte) {
+    const auto dazu = [&](long double X, int Spalte) {
         if (int(S.Treffer.size()) >= V.MaxZeilen) {
             S.Zuviele = true;
             return false;
@@ -152,10 +228,10 @@ TErgSuche ArgumenteSuchen(const TErgFunktion& F, int CursorProbe, const TErgVari
                 break;
             h = true;
         } else {
-            float X = 0;
+            long double X = 0;
             int Probe = 0;
             if (j >= 1 && j - 1 != CursorProbe && !h && F.Lage(j - 1) != 'F'
-                && ArgumentSuchen(F, j, j - 1, w, X, Probe, V) && !dazu(X, spalte(Probe)))
+                && ArgumentSuchen(F, j, j - 1, wGenau, X, Probe, V) && !dazu(X, spalte(Probe)))
                 break;
             h = false;
         }

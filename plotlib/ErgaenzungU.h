@@ -89,8 +89,9 @@ struct TErgVariante {
     // An exact hit: a sample whose value text (7 digits, 3 decimals) equals the searched
     // value's; otherwise the values must be equal as Singles.
     bool TextGleich = false;
-    // The bisection returns the end on the side of the sample whose value lies closer to
-    // the searched value; otherwise the end whose value at the end of the bisection does.
+    // A bisection's argument takes the column of the sample whose value lies closer to the
+    // searched value; otherwise that of the end whose value does once the ends are
+    // 0,0001 apart.
     bool EndeNachProben = false;
     // The message when the cursor sample is undefined (its stored value is a stale one).
     QString UndefiniertText = QStringLiteral("Der Punkt existiert nicht!");
@@ -104,18 +105,19 @@ struct TErgFunktion {
     std::function<char(int)> Lage;   // 'N', 'O', 'U', 'F' of sample j
     std::function<float(int)> Y;     // value of sample j
     std::function<float(int)> X;     // argument of sample j
-    // f(x) into Y; false where f is not defined.
+    // f(x) into Y, in f's own precision; false where f is not defined.
     std::function<bool(long double X, long double& Y)> Wert;
 };
 
 // Bisection for f(x) = Wert between the samples I and J (neighbours): on success X is the
-// argument and Probe the one of I and J taken as its sample. No result where f has a pole
-// or a jump between them. Always ends.
-bool ArgumentSuchen(const TErgFunktion& F, int I, int J, float Wert, float& X, int& Probe,
+// argument, as close as f's precision allows, and Probe the one of I and J taken as its
+// sample. No result where f has a pole or a jump between them; a stretch where f is not
+// defined is searched around. Always ends.
+bool ArgumentSuchen(const TErgFunktion& F, int I, int J, long double Wert, long double& X, int& Probe,
                     const TErgVariante& V = ErgVariante);
 
 struct TErgTreffer {
-    float X;     // argument
+    long double X;  // argument
     int Spalte;  // plot column of its point
 };
 struct TErgSuche {

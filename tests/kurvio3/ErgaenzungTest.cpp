@@ -488,10 +488,11 @@ TEST(ErgaenzungSuche, ThePoleColumnIsNotSearched)
     EXPECT_FLOAT_EQ(S.Treffer[1].X, 2.0f);
 }
 
-// A sign change between two neighbouring samples is an argument only
-// where the function is continuous: a pole or a jump inside the pair gives none, a
-// crossing of any steepness gives the point of the crossing, in both variants of the
-// end choice.
+// A sign change between two neighbouring samples is an argument only where the function
+// is continuous: a pole or a jump inside the pair gives none, whatever the size of the
+// value; a crossing of any steepness gives the point of the crossing, to the last digit
+// the function's precision allows, also where the function is undefined on a stretch
+// inside the pair; in both variants of the end choice.
 TEST(ErgaenzungSuche, APoleOrAJumpBetweenTwoSamplesIsNoArgument)
 {
     const long double drittel = 1.0L / 3;
@@ -510,13 +511,24 @@ TEST(ErgaenzungSuche, APoleOrAJumpBetweenTwoSamplesIsNoArgument)
         const float xf = float(x);
         return (long double)float(-0.011L * xf * xf + 0.8L * xf + 1.5L);
     };
+    // (x+1)·sign(x²−2)·|2(x²−2)|^(1/5) in doubles: its values shrink slowly towards the
+    // crossing at √2.
+    const auto fuenfteWurzel = [](long double x) {
+        const double t = double(x) * double(x) - 2;
+        return (long double)((double(x) + 1) * (std::pow(std::fabs(t) + t, 0.2) - std::pow(std::fabs(t) - t, 0.2)));
+    };
+    // Not defined between 0,6 and 0,65, the first midpoint of the pair 0 .. 1,25.
+    const auto luecke = [](long double x) { return (x + 2) * std::sqrt((x - 0.6L) * (x - 0.65L)); };
+    const auto sprung = [drittel](long double x, long double steigung) {
+        return 1000 + steigung * x - 0.025L * (x - drittel) / std::fabs(x - drittel);
+    };
     struct Fall {
         const char* Name;
         TFunktionsterm f;
-        float Wert;
+        long double Wert;
         double Stelle;   // the pole, jump or crossing between the two samples
         bool Argument;   // the pair gives an argument (at Stelle)
-        double Genau = 0.0002;
+        double Genau = 1e-9;
         float Links = -15, Schritt = 0.05f;  // the samples
     } const faelle[] = {
         {"tan, pole", [](long double x) { return std::tan(x); }, 0, M_PI / 2, false},
@@ -526,14 +538,28 @@ TEST(ErgaenzungSuche, APoleOrAJumpBetweenTwoSamplesIsNoArgument)
         {"x^2+(x-1/3)/|x-1/3|, jump over 0",
          [drittel](long double x) { return x * x + (x - drittel) / std::fabs(x - drittel); }, 0, 1.0 / 3, false},
         {"step from 0 to 2", [](long double x) { return x < 1.01L ? 0.0L : 2.0L; }, 1, 1.01, false},
+        // Jumps of 0,05 at 1000, both ends moving away from the value or closing in on
+        // values that are not it.
+        {"1000+0.001x, jump of 0.05", [&](long double x) { return sprung(x, 0.001L); }, 1000.0225L, 1.0 / 3, false,
+         1e-9, -750, 2.5f},
+        {"1000-0.001x, jump of 0.05", [&](long double x) { return sprung(x, -0.001L); }, 1000, 1.0 / 3, false, 1e-9,
+         -750, 2.5f},
         {"x^2", [](long double x) { return x * x; }, 2, M_SQRT2, true},
         {"sin", [](long double x) { return std::sin(x); }, 0, M_PI, true},
         {"1000*(x-1/3)", [drittel](long double x) { return 1000 * (x - drittel); }, 0, 1.0 / 3, true},
         {"-100000*(x-1/3)", [drittel](long double x) { return -100000 * (x - drittel); }, 0, 1.0 / 3, true},
         {"cube root of x-1/3", [drittel](long double x) { return std::cbrt(x - drittel); }, 0, 1.0 / 3, true},
         {"signed square root of x-1/3", vorzeichenWurzel, 0, 1.0 / 3, true},
+        {"fifth root in doubles", fuenfteWurzel, 0, M_SQRT2, true},
+        {"undefined midpoint", luecke, luecke(-1.25L), 1.08193227752909872840, true, 1e-9, -375, 1.25f},
+        // The digits shown: the zero −232π is −728,84950 (rounded −728,849), the mirror of
+        // 102,5 about 1/3 is −101,8333.
+        {"tan, zero at -232 pi", [](long double x) { return std::tan(x); }, 0, -232 * M_PI, true, 1e-9, -750, 2.5f},
+        {"1000+0.0001(x-1/3)^2, mirror of 102.5",
+         [drittel](long double x) { return 1000 + 0.0001L * (x - drittel) * (x - drittel); },
+         1000 + 0.0001L * (102.5L - drittel) * (102.5L - drittel), 2.0 / 3 - 102.5, true, 1e-9, -750, 2.5f},
         // Singles take the value on a stretch some thousandths wide.
-        {"flat top in singles", flachEinfach, float(flachEinfach(0.075L)), 0.075, true, 0.005},
+        {"flat top in singles", flachEinfach, flachEinfach(0.075L), 0.075, true, 0.005},
         {"throw in singles", wurfEinfach, 1.5f, 800 / 11.0, true, 0.0002, 0, 0.125f},
     };
     for (const Fall& fall : faelle) {
@@ -544,12 +570,12 @@ TEST(ErgaenzungSuche, APoleOrAJumpBetweenTwoSamplesIsNoArgument)
             SCOPED_TRACE(std::string(fall.Name) + (nachProben ? ", end by the samples" : ", end by the bisection"));
             TErgVariante v;
             v.EndeNachProben = nachProben;
-            float X = 0;
+            long double X = 0;
             int Probe = 0;
             const bool gefunden = ArgumentSuchen(P.Funktion(), j, j - 1, fall.Wert, X, Probe, v);
             EXPECT_EQ(gefunden, fall.Argument);
             if (gefunden && fall.Argument) {
-                EXPECT_NEAR(X, fall.Stelle, fall.Genau);
+                EXPECT_NEAR(double(X), fall.Stelle, fall.Genau);
                 EXPECT_TRUE(Probe == j || Probe == j - 1);
             }
         }

@@ -9,6 +9,7 @@
 #include "GlobalU.h"
 #include "KoordinatenU.h"
 #include "MaximiertOeffnen.h"
+#include "Numbers.h"
 #include "OCursorU.h"
 #include "OEingabeU.h"
 #include "OKoordinatenU.h"
@@ -748,23 +749,33 @@ TEST_F(Terme, ErgaenzenListsNoPoleAndNoJump)
 {
     struct Fall {
         const char* Term;
-        float EinheitY;
+        char Ursprung;
+        float EinheitX, EinheitY;
         int Spalte;
         QStringList Argumente;  // as listed; none: the message instead of the list
     } const faelle[] = {
-        {"tan(x)", 50, 300, {"-6,283", "-3,142", "0,000", "3,142", "6,283"}},
-        {"1/(x-0,0625)", 50, 300, {}},
-        {"1/(x-1/3)", 50, 300, {}},
-        {"x^2+(x-1/3)/abs(x-1/3)", 1, 260, {}},
-        {"x^2", 1, 340, {"-1,000", "1,000"}},
-        {"sin(x)", 1, 300, {"-6,283", "-3,142", "0,000", "3,142", "6,283"}},
-        {"abs(1000*(x-1/3))", 50, 300, {"0,000", "0,667"}},
-        {"sqrt(abs(x))*(x-1/3)/sqrt(abs(x-1/3))", 1, 300, {"0,000", "0,333"}},
+        {"tan(x)", 'M', 1, 50, 300, {"-6,283", "-3,142", "0,000", "3,142", "6,283"}},
+        {"1/(x-0,0625)", 'M', 1, 50, 300, {}},
+        {"1/(x-1/3)", 'M', 1, 50, 300, {}},
+        {"x^2+(x-1/3)/abs(x-1/3)", 'M', 1, 1, 260, {}},
+        // A jump of 0,05 at the value 1000 over the value searched.
+        {"1000+0,001*x-0,025*(x-1/3)/abs(x-1/3)", 'U', 100, 100, 299, {"-2,500", "47,500"}},
+        {"x^2", 'M', 1, 1, 340, {"-1,000", "1,000"}},
+        {"sin(x)", 'M', 1, 1, 300, {"-6,283", "-3,142", "0,000", "3,142", "6,283"}},
+        {"abs(1000*(x-1/3))", 'M', 1, 50, 300, {"0,000", "0,667"}},
+        {"sqrt(abs(x))*(x-1/3)/sqrt(abs(x-1/3))", 'M', 1, 1, 300, {"0,000", "0,333"}},
+        // Continuous, its values shrinking towards the crossings at ±√2 as a fifth root does.
+        {"(x+1)*((abs(x^2-2)+(x^2-2))^(1/5)-(abs(x^2-2)-(x^2-2))^(1/5))", 'M', 1, 1, 260,
+         {"-1,414", "-1,000", "1,414"}},
+        // The first midpoint between the samples at 0 and 1,25 lies where the term is undefined.
+        {"(x+2)*sqrt((x-0,6)*(x-0,65))", 'M', 50, 1, 299, {"-1,250", "1,082"}},
+        // Searched for with the value at 102,5 as a double: its mirror about 1/3 is -101,8333.
+        {"1000+0,0001*(x-1/3)^2", 'U', 100, 100, 341, {"-101,833", "102,500"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.Term);
         Eingeben({{1, f.Term}});
-        Skala('M', 1, f.EinheitY);
+        Skala(f.Ursprung, f.EinheitX, f.EinheitY);
         Spalte(f.Spalte);
         MessageRecorder rec;
         const QStringList liste = ErgaenzenArgumente();
@@ -778,10 +789,33 @@ TEST_F(Terme, ErgaenzenListsNoPoleAndNoJump)
         EXPECT_EQ(rec.Messages.size(), 0u);
         // The guide lines go to the arguments listed.
         EXPECT_EQ(ErgAnzahl, f.Argumente.size());
+        const double proSpalte = f.EinheitX / 40;
         for (int k = 1; k <= std::min<int>(ErgAnzahl, f.Argumente.size()); ++k) {
             const double x = QString(f.Argumente[k - 1]).replace(u',', u'.').toDouble();
-            EXPECT_NEAR(ErgPunkte[std::size_t(k)].Spalte, 300 + 40 * x, 1) << k;
+            EXPECT_NEAR(ErgPunkte[std::size_t(k)].Spalte, X0 + x / proSpalte, 1) << k;
         }
+    }
+}
+
+// Every argument found by bisection is the zero of tan rounded to three decimals, also
+// far from the origin, where one end of a bisection 0,0001 wide rounds the other way.
+TEST_F(Terme, ErgaenzenShowsTheArgumentsOwnDigits)
+{
+    Eingeben({{1, "tan(x)"}});
+    Skala('M', 100, 100);
+    Spalte(300);
+    MessageRecorder rec;
+    const QStringList liste = ErgaenzenArgumente();
+    ASSERT_EQ(liste.size(), 30);
+    ASSERT_EQ(rec.Messages.size(), 1u);
+    EXPECT_EQ(rec.Messages[0].Text, QStringLiteral("Es werden nur 30 Argumente ausgegeben, obwohl mehr existieren!"));
+    for (const QString& a : {"-728,849", "-644,026", "-543,496", "-458,673"})
+        EXPECT_TRUE(liste.contains(a)) << a.toStdString();
+    for (const QString& a : liste) {
+        const double x = QString(a).replace(u',', u'.').toDouble();
+        const long double pi = 3.141592653589793238462643383279502884L;
+        const long double null = std::round(x / pi) * pi;
+        EXPECT_EQ(a.toStdString(), FormatFixed(null, 3).toStdString());
     }
 }
 
