@@ -114,10 +114,12 @@ bool Nachsehen(const TErgFunktion& F, long double Wert, TKlammer& K, int& Auswer
 
 // A sign change is an argument only where f is continuous there. The bracket is halved
 // until no midpoint lies between its ends. At a continuous crossing, however steep, the
-// values at the ends close in on Wert until f's own precision ends: at the last halving
-// that still changed a value, their distances from Wert add up to less than at the
-// samples and to no more than 20 times what the values moved in the 8 halvings before.
-// At a pole the distances grow; at a jump they stay, while the values hardly move.
+// values at the ends close in on Wert until f's own precision ends: the last halving that
+// still changed a value comes 8 halvings or more after the samples, and there the values'
+// distances from Wert add up to less than at the samples and to no more than 20 times
+// what the values moved in the 8 halvings before. At a pole the distances grow; at a jump
+// they stay while the values hardly move; across a stretch where f is not defined the
+// bracket stops narrowing.
 bool Stetig(const std::vector<TKlammer>& Verlauf)
 {
     std::size_t e = Verlauf.size() - 1;
@@ -126,7 +128,7 @@ bool Stetig(const std::vector<TKlammer>& Verlauf)
     if (e == 0)
         return false;
     const long double abstand = Verlauf[e].Summe();
-    if (!(abstand < Verlauf[0].Summe()))
+    if (!(abstand < Verlauf[0].Summe()) || Verlauf[0].Breite() < 256 * Verlauf[e].Breite())
         return false;
     std::size_t s = e - 1;
     while (s > 0 && Verlauf[s].Breite() < 256 * Verlauf[e].Breite())

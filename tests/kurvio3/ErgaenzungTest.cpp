@@ -519,6 +519,10 @@ TEST(ErgaenzungSuche, APoleOrAJumpBetweenTwoSamplesIsNoArgument)
     };
     // Not defined between 0,6 and 0,65, the first midpoint of the pair 0 .. 1,25.
     const auto luecke = [](long double x) { return (x + 2) * std::sqrt((x - 0.6L) * (x - 0.65L)); };
+    // Not defined between 0,31 and 0,33, below -1 to the left and above 1 to the right.
+    const auto lueckeSprung = [](long double x) {
+        return x < 0.31L ? -1 - std::sqrt(0.31L - x) : x > 0.33L ? 1 + std::sqrt(x - 0.33L) : std::nanl("");
+    };
     const auto sprung = [drittel](long double x, long double steigung) {
         return 1000 + steigung * x - 0.025L * (x - drittel) / std::fabs(x - drittel);
     };
@@ -544,6 +548,7 @@ TEST(ErgaenzungSuche, APoleOrAJumpBetweenTwoSamplesIsNoArgument)
          1e-9, -750, 2.5f},
         {"1000-0.001x, jump of 0.05", [&](long double x) { return sprung(x, -0.001L); }, 1000, 1.0 / 3, false, 1e-9,
          -750, 2.5f},
+        {"jump across an undefined stretch", lueckeSprung, 0, 0.32, false},
         {"x^2", [](long double x) { return x * x; }, 2, M_SQRT2, true},
         {"sin", [](long double x) { return std::sin(x); }, 0, M_PI, true},
         {"1000*(x-1/3)", [drittel](long double x) { return 1000 * (x - drittel); }, 0, 1.0 / 3, true},
