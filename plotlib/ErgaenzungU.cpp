@@ -97,7 +97,8 @@ bool Nachsehen(const TErgFunktion& F, long double Wert, TKlammer& K, int& Auswer
         for (int i = 0, vorher = -1; i <= teile; ++i) {
             if (!fein[std::size_t(i)].Definiert)
                 continue;
-            if (vorher >= 0 && Wechsel(fein[std::size_t(vorher)].g, fein[std::size_t(i)].g) && i - vorher < rechts - links) {
+            if (vorher >= 0 && i - vorher < rechts - links
+                && Wechsel(fein[std::size_t(vorher)].g, fein[std::size_t(i)].g)) {
                 links = vorher;
                 rechts = i;
             }

@@ -744,7 +744,7 @@ TEST_F(Terme, ErgaenzenEndsForLargeArgumentsAndAtAFaultInTheBisection)
 }
 
 // A pole or a jump between two samples is never listed as an argument; exact hits and
-// crossings of any steepness are. Cursor at column c, x = (c − 300) / 40.
+// crossings of any steepness are. Cursor at column c, x = (c − X0) · EinheitX / 40.
 TEST_F(Terme, ErgaenzenListsNoPoleAndNoJump)
 {
     struct Fall {
@@ -797,8 +797,8 @@ TEST_F(Terme, ErgaenzenListsNoPoleAndNoJump)
     }
 }
 
-// Every argument found by bisection is the zero of tan rounded to three decimals, also
-// far from the origin, where one end of a bisection 0,0001 wide rounds the other way.
+// Every argument listed is a zero of tan rounded to three decimals, also far from the
+// origin, where one end of a bisection 0,0001 wide rounds the other way.
 TEST_F(Terme, ErgaenzenShowsTheArgumentsOwnDigits)
 {
     Eingeben({{1, "tan(x)"}});
@@ -811,9 +811,9 @@ TEST_F(Terme, ErgaenzenShowsTheArgumentsOwnDigits)
     EXPECT_EQ(rec.Messages[0].Text, QStringLiteral("Es werden nur 30 Argumente ausgegeben, obwohl mehr existieren!"));
     for (const QString& a : {"-728,849", "-644,026", "-543,496", "-458,673"})
         EXPECT_TRUE(liste.contains(a)) << a.toStdString();
+    const long double pi = 3.141592653589793238462643383279502884L;
     for (const QString& a : liste) {
         const double x = QString(a).replace(u',', u'.').toDouble();
-        const long double pi = 3.141592653589793238462643383279502884L;
         const long double null = std::round(x / pi) * pi;
         EXPECT_EQ(a.toStdString(), FormatFixed(null, 3).toStdString());
     }
